@@ -376,7 +376,7 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());
-        if (Perdida_En(g))
+        if (m_estado.gcRegistro.Borrado())
             return false;
         if (resultado == AccionUsuario::Resultado::Sin_Padre) {
             m_filaPerdida = g;
@@ -437,7 +437,7 @@ void FrmEqui::Borrar_Equipo(GridEX *g)
     g->setPermitirBorrar(g->leida());
     if (borrado)
         return;
-    if (resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this)) {
+    if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_estado.gcRegistro.Borrado()) {
         Releer_Tras_Rechazo(g, true);
         return;
     }
@@ -459,7 +459,7 @@ void FrmEqui::Aceptar()
         m_rechazada = false;
         if (!g->filaPendiente() || g->grabar())
             continue;
-        if (Perdida_En(g) || m_filaPerdida)
+        if (m_estado.gcRegistro.Borrado() || m_filaPerdida)
             return;
         if (!m_rechazada && Pregunta(6002, Texto(5096)))
             Volver(m_estado.gtAccion.QXACCEQU, QString());

@@ -1,6 +1,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/shared/Sesion.h"
 #include "apps/training/shell/CargaEntidad.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/FrmInfor.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Ventanas.h"
@@ -29,6 +30,7 @@ QList<Ajustes::Clave> Claves()
 MDISoKaw::MDISoKaw(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion)
 {
     Registra_Pantallas();
+    m_estado.gcRegistro.setPerdido([this](QWidget *desde) { kw04::Accion_Perdida(desde ? desde : this); });
 }
 
 // A button whose screen is not part of the program yet stays disabled (`disponible` false).

@@ -3,7 +3,8 @@
 // own under its number, while this copy shows the list: a delete or a change this copy then makes
 // from what it showed writes nothing, tells once by the common notice what was not done, and the
 // list is read again with its totals (the equipment's two lists both), the other copy's row and the
-// action's stored costs whole; Modificar on such a row opens nothing, told by the notice of an open. A
+// action's stored costs whole; Modificar on such a row opens nothing, told by the notice of an open,
+// and on a row it changed in place opens it as stored now, which an untouched Aceptar keeps. A
 // row nobody touched is deleted and changed as before, with the action's cost lines, and stored
 // again unchanged changes nothing; after a wait for the file another program held, answered
 // Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
@@ -20,6 +21,7 @@
 #include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <functional>
 #include <QtTest>
@@ -394,52 +396,85 @@ void TstFilasOtraCopia::filaDeLaLista()
 void TstFilasOtraCopia::abrirLoBorrado_data()
 {
     Columnas_De_La_Fila();
-    QTest::addColumn<int>("colNumero");   // the list's column of that number
-    QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
-    QTest::addColumn<QString>("nombre");  // the table's column of that name
-    QTest::addColumn<QString>("guardado"); // the column that takes what is typed once opened, and its value
-    QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("caja");     // the total box beside the list; none for the centres
-    QTest::addColumn<QString>("cajaNombre"); // the editor's box of the row's name
-    // What another copy does before Modificar: "re-created" (the row deleted and another stored
-    // under its number), "deleted", "action re-created" (the whole action, with a row under the
-    // same number), "changed" (the row changed in place, its name).
+    QTest::addColumn<int>("colNumero"); // the list's column of that number
+    QTest::addColumn<int>("colTexto");  // the list's column that names the row, clicked
+    // What another copy does before Modificar: "changed" (every field of the row changed where it
+    // stands, with the action's cost lines), "re-created" (the row deleted and another stored under
+    // its number), "deleted", "action deleted", "action re-created" (the whole action, with a row
+    // under the same number); or the file held by another program as Modificar reads, the wait
+    // answered Cancelar: "held", "let go of as asked" (released as the question shows).
     QTest::addColumn<QString>("caso");
-    QTest::addColumn<QString>("total"); // the total box once the list was read again
+    // The other copy's change in place, and the row's boxes that show it once opened ("name=text";
+    // a tick box or option "1" ticked, "0" not).
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QStringList>("cajas");
+    QTest::addColumn<QStringList>("columnas"); // the columns it changes, which Aceptar untouched keeps
+    QTest::addColumn<QString>("nombre");       // the name the list then shows for the row
+    QTest::addColumn<QString>("caja");         // the total box beside the list; none for the centres
+    QTest::addColumn<QString>("total");        // what it shows once the list was read again
     struct Lista {
         const char *nombre, *boton, *lista, *tabla, *columna;
         int numero, colNumero, colTexto;
-        const char *nombreCol, *guardado, *valor, *caja, *cajaNombre;
+        const char *cambio;
+        QStringList cajas, columnas;
+        const char *nombreCambiado, *caja, *totalCambiado, *totalRecreada, *totalBorrada;
     };
     const Lista listas[] = {
-        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3, "QXPENOMB", "QXPECOSHOR", "70",
-         "Dato(0)", "Dato(3)"},
-        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "QXLODIRLOC", "QXLOAMIMP", "250",
-         "Dato(0)", "Dato(7)"},
-        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "QXGVCONCEPTO", "QXGVIMPORTE", "650",
-         "Dato(2)", "Dato(0)"},
-        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10, "QXCTRAZSOC", "QXCTRAZSOC",
-         "FUNDICION", "", "Dato(1)"},
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3,
+         "UPDATE DBQXKWPE SET QXPEDNI = '11111111', QXPELETRA = 'H', QXPENOMB = 'IKER', QXPEAPELLS = 'LASA',"
+         " QXPETITULA = 'ING', QXPEFORCOM = 'CAP', QXPEENTIDAD = 'OTRA', QXPEANIOSF = '7', QXPENUMH = 8,"
+         " QXPEIMPH = 25, QXPECOSHOR = 200 WHERE QXPENPERS = 2",
+         {"Dato(1)=11111111", "Dato(2)=H", "Dato(3)=IKER", "Dato(4)=LASA", "Dato(5)=ING", "Dato(6)=CAP",
+          "Dato(7)=OTRA", "Dato(8)=7", "Dato(9)=8", "Dato(10)=25", "Dato(11)=200"},
+         {"QXPEDNI", "QXPELETRA", "QXPENOMB", "QXPEAPELLS", "QXPETITULA", "QXPEFORCOM", "QXPEENTIDAD", "QXPEANIOSF",
+          "QXPENUMH", "QXPEIMPH", "QXPECOSHOR"},
+         "IKER", "Dato(0)", "200,00", "900,00", "0,00"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18,
+         "UPDATE DBQXKWLO SET QXLORAZEX = 'OTRA RAZON', QXLODIRLOC = 'PLAZA 3', QXLOSUPAC = 75, QXLOAMIMP = 260,"
+         " QXLORAZNOM = 'OTRO DUENO', QXLONIFALQ = '87654321X' WHERE QXLOLOC = 1",
+         {"TIPLOC(1)=1", "ChkExen=1", "Dato(1)=OTRA RAZON", "Dato(2)=", "Dato(7)=PLAZA 3", "Dato(8)=", "Dato(10)=75,00",
+          "Dato(11)=", "Dato(13)=260,00", "Dato(14)=OTRO DUENO", "Dato(15)=87654321X"},
+         {"QXLOTIPLOC", "QXLOLIEXEN", "QXLORAZEX", "QXLODIRLOC", "QXLOSUPAC", "QXLOAMIMP", "QXLORAZNOM", "QXLONIFALQ"},
+         "PLAZA 3", "Dato(0)", "260,00", "900,00", "0,00"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10,
+         "UPDATE DBQXKWGV SET QXGVCONCEPTO = 'SEGURO ANUAL', QXGVIMPORTE = 800 WHERE QXGVNGV = 1",
+         {"Dato(0)=SEGURO ANUAL", "Dato(1)=800"}, {"QXGVCONCEPTO", "QXGVIMPORTE"}, "SEGURO ANUAL", "Dato(2)",
+         "800,00", "900,00", "0,00"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10,
+         "UPDATE DBQXKWCT SET QXCTRAZSOC = 'FUNDICION', QXCTMUN = '48020', QXCTTFNO = '944111111',"
+         " QXCTPC = 'MIKEL', QXCTPLA = '12', QXCTCNAE = '3', QXCTNPD = '151' WHERE QXCTNREN = 1",
+         {"Dato(1)=FUNDICION", "Dato(2)=48020", "Dato(3)=944111111", "Dato(4)=MIKEL", "Dato(5)=12", "Dato(6)=3",
+          "Dato(7)=151"},
+         {"QXCTRAZSOC", "QXCTMUN", "QXCTTFNO", "QXCTPC", "QXCTPLA", "QXCTCNAE", "QXCTNPD"}, "FUNDICION", "", "", "",
+         ""},
     };
-    const struct {
-        const char *caso, *total;
-    } casos[] = {{"re-created", "900,00"}, {"deleted", "0,00"}, {"action re-created", ""}, {"changed", ""}};
     for (const Lista &l : listas)
-        for (const auto &c : casos)
-            QTest::addRow("%s, %s", l.nombre, c.caso)
+        for (const char *caso :
+             {"changed", "re-created", "deleted", "action deleted", "action re-created", "held", "let go of as asked"}) {
+            const QString c = QString::fromLatin1(caso);
+            QTest::addRow("%s, %s", l.nombre, caso)
                 << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
-                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto
-                << QString::fromLatin1(l.nombreCol) << QString::fromLatin1(l.guardado) << QString::fromLatin1(l.valor)
-                << QString::fromLatin1(l.caja) << QString::fromLatin1(l.cajaNombre) << QString::fromLatin1(c.caso)
-                << QString::fromLatin1(c.total);
+                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto << c
+                << QString::fromLatin1(l.cambio) << l.cajas << l.columnas << QString::fromLatin1(l.nombreCambiado)
+                << QString::fromLatin1(l.caja)
+                << QString::fromLatin1(c == u"changed"      ? l.totalCambiado
+                                       : c == u"re-created" ? l.totalRecreada
+                                       : c == u"deleted"    ? l.totalBorrada
+                                                            : "");
+        }
 }
 
 // Action 1 with a row in each list, the list opened from its budget (or the criteria's second
-// page), its row clicked; another copy then deletes the row (and perhaps stores another under its
-// number, or re-creates the whole action) and this copy presses Modificar: told once by the notice
-// of an open, no editor opens, nothing is written, and the list is read again with its total, the
-// other copy's row in the place of the one shown (or none); the action gone, the action list shows.
-// A row only changed in place opens as ever and takes what is typed.
+// page), its row clicked; another copy then changes the row where it stands, deletes it (and
+// perhaps stores another under its number), or deletes the whole action (and perhaps stores it
+// again), or another program holds the file as Modificar reads; then this copy presses Modificar.
+// Changed in place: the editor opens with the row as it is stored now, every box, the list behind
+// it and its total read again the same, nothing told; its Aceptar, nothing touched, keeps the other
+// copy's row, its total and the action's cost lines. A row gone: told once by the notice of an
+// open, no editor opens, nothing is written, and the list is read again with its total, the other
+// copy's row in the place of the one shown (or none). The action gone: told once that its rows are
+// not shown, and the action list shows. The file held, the wait answered Cancelar (also once the
+// file was let go of as it was asked): that question is all that is told, and nothing opens.
 void TstFilasOtraCopia::abrirLoBorrado()
 {
     QFETCH(QString, boton);
@@ -449,58 +484,100 @@ void TstFilasOtraCopia::abrirLoBorrado()
     QFETCH(int, numero);
     QFETCH(int, colNumero);
     QFETCH(int, colTexto);
-    QFETCH(QString, nombre);
-    QFETCH(QString, guardado);
-    QFETCH(QString, valor);
-    QFETCH(QString, caja);
-    QFETCH(QString, cajaNombre);
     QFETCH(QString, caso);
+    QFETCH(QString, cambio);
+    QFETCH(QStringList, cajas);
+    QFETCH(QStringList, columnas);
+    QFETCH(QString, nombre);
+    QFETCH(QString, caja);
     QFETCH(QString, total);
     const bool centros = lista == u"GridCEN";
-    const bool accion = caso == u"action re-created";
+    const bool accion = caso.startsWith(u"action");
+    const bool bloqueada = caso == u"held" || caso == u"let go of as asked";
     Plan p;
     QVERIFY(Hasta_La_Lista(p, centros));
     const ModVarCon &s = p.k.estado();
     const QString donde = QStringLiteral(" WHERE %1 = %2").arg(columna).arg(numero);
+    const QString guardados = QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(" || '|' || ")), tabla)
+        + donde;
 
     const auto pasos = [&](const qxtest::Usuario &u) {
         auto *g = u.w<GridEX>(lista);
         const int fila = g->buscarFila(colNumero, numero);
         QVERIFY2(fila > 0, qPrintable(lista));
-        const QString mostrado = g->valor(fila, colTexto).toString();
         u.celda(lista, fila, colTexto);
         if (caso == u"re-created" || caso == u"deleted")
             QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM ") + tabla + donde, caso == u"deleted"));
         if (caso == u"re-created")
             QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
-        if (accion)
+        if (caso == u"action deleted")
+            QVERIFY(qxtest::En_Otra_Copia([&] { return Borra_Accion(s, 1); }));
+        if (caso == u"action re-created")
             QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
         if (caso == u"changed")
-            QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO'").arg(tabla, nombre) + donde,
-                                      false));
+            QVERIFY(Otra_Copia_Cambia(s, cambio, true));
         const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const QString costesOtro = p.costes();
+        const QString filaOtro = p.e.valor("BASKW", guardados);
+        std::optional<qxtest::Bloqueo> bloqueo;
+        if (bloqueada) {
+            bloqueo.emplace(s.baseKW());
+            QVERIFY(bloqueo->ok);
+            p.e.msg().responder(clsMensaje::Cancelar);
+            if (caso == u"let go of as asked")
+                MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+        }
         const int antes = p.e.msg().cuenta();
         // The editor's own Aceptar, offered once it is open.
         const QPointer<QWidget> aceptar = u.w(QStringLiteral("Boton(2)"));
         u.click(QStringLiteral("Boton(5)"));
         Accion::Pasar();
+        MensajesPrueba::alMostrarse({});
+        bloqueo.reset();
+        const bool abierto = aceptar && aceptar->isVisible() && aceptar->isEnabled();
         if (caso == u"changed") {
-            // Opened with the row as the list showed it; what is typed is stored.
+            // Opened with the row as it is stored now, the list behind it and its total the same.
             QCOMPARE(p.e.msg().cuenta(), antes);
-            QVERIFY(aceptar->isVisible() && aceptar->isEnabled());
-            QCOMPARE(u.texto(cajaNombre), mostrado);
-            Teclear_Cambio(u, lista);
+            QVERIFY(abierto);
+            for (const QString &c : cajas) {
+                const QString nombreCaja = c.section(u'=', 0, 0), esperado = c.section(u'=', 1);
+                QWidget *w = u.w(nombreCaja);
+                QVERIFY2(w, qPrintable(nombreCaja));
+                QString mostrado;
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    mostrado = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+                else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+                    mostrado = t->toPlainText();
+                else
+                    mostrado = u.texto(nombreCaja);
+                QVERIFY2(mostrado == esperado, qPrintable(nombreCaja + u' ' + mostrado));
+            }
+            QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), nombre);
+            if (!caja.isEmpty())
+                QCOMPARE(u.texto(caja), total);
+            // Aceptar, nothing touched: the other copy's row, its total and the action's costs kept.
             u.click(QStringLiteral("Boton(2)"));
             Accion::Pasar();
             QCOMPARE(p.e.msg().cuenta(), antes);
-            QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM %2").arg(guardado, tabla) + donde), valor);
+            QVERIFY(!(aceptar && aceptar->isVisible() && aceptar->isEnabled()));
+            QCOMPARE(p.e.valor("BASKW", guardados), filaOtro);
+            QCOMPARE(p.costes(), costesOtro);
+            if (!caja.isEmpty())
+                QCOMPARE(u.texto(caja), total);
+            QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), nombre);
             return;
         }
-        // Told once what was not done; nothing opened, nothing written.
-        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 43);
-        QCOMPARE(p.e.msg().cuenta(), antes + 1);
-        QVERIFY(!aceptar || !(aceptar->isVisible() && aceptar->isEnabled()));
+        QVERIFY(!abierto);
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        if (bloqueada) {
+            // The wait's question alone, answered Cancelar.
+            QCOMPARE(p.e.msg().cuenta(), antes + 1);
+            QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+            return;
+        }
+        // Told once what was not done: an open refused, or the action's rows not shown.
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), accion ? 45 : 43);
+        QCOMPARE(p.e.msg().cuenta(), antes + 1);
         if (accion)
             return;
         // The list read again with its total: the other copy's row in the place of the one shown, or none.

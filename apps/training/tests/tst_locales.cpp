@@ -28,6 +28,7 @@ struct Editor : Accion {
                         + sql)
     {
         k.estado().gtAccion.QXACNRO = 1;
+        Guardada();
         Abrir(pantalla, QStringLiteral("FrmPN7"));
     }
     void escribir(int dato, const QString &texto) { k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto); }
