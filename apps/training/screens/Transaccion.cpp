@@ -182,12 +182,6 @@ void Panel_De_Fila(QWidget *panel)
     panel->setProperty(kPanel, true);
 }
 
-bool Perdida_En(QWidget *w)
-{
-    const QWidget *panel = Panel_De(w);
-    return panel && panel->property(kPerdida).toBool();
-}
-
 bool Panel_Dejado(QWidget *panel)
 {
     if (!panel->property(kPerdida).toBool())

@@ -67,9 +67,6 @@ void Accion_Perdida(QWidget *propietario);
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.
 void Panel_De_Fila(QWidget *panel);
-// Whether the action was told gone from the panel or dialog that holds `w`: what was typed there
-// stays until it is left.
-bool Perdida_En(QWidget *w);
 // The panel left: when the action was told gone from it, the action's screens now close (true).
 bool Panel_Dejado(QWidget *panel);
 

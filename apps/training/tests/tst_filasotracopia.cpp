@@ -8,8 +8,9 @@
 // row nobody touched is deleted and changed as before, with the action's cost lines, and stored
 // again unchanged changes nothing; after a wait for the file another program held, answered
 // Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
-// refused change (a row's panel, the centres' dialog, a list's row typed in place) keeps the row it
-// was opened for: every later Aceptar is refused and told the same way until it is left.
+// refused change (a row's panel, the centres' dialog) keeps the row it was opened for: every later
+// Aceptar is refused and told the same way until it is left; a list's row typed in place is given
+// up at once, the lists read again as stored.
 #include "apps/training/tests/AccionConFilas.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
@@ -164,6 +165,8 @@ private slots:
     void equipoDejado();
     void equipoDeLaOtraLista_data();
     void equipoDeLaOtraLista();
+    void equipoTrasGrabar_data();
+    void equipoTrasGrabar();
     void totalesEnUnaLectura_data();
     void totalesEnUnaLectura();
     void aceptarOtraVez_data();
@@ -350,12 +353,10 @@ void TstFilasOtraCopia::filaDeLaLista()
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
         QCOMPARE(p.costes(), costesOtro);
         if (!borrar) {
-            // What was typed is kept: the panel (or the list's row) still holds it.
+            // What was typed is kept in the panel; a list's row typed in place is read again as
+            // stored at once, nothing to leave first.
             if (enLinea) {
-                QVERIFY(g->filaPendiente());
-                QCOMPARE(g->valor(5).toDouble(), lista == u"GridPROP" ? 150.0 : 200.0);
-                qxtest::Usuario::escape(); // the row left
-                Accion::Pasar();
+                QVERIFY(!g->filaPendiente());
             } else if (lista == u"GridPER") {
                 QCOMPARE(u.texto(QStringLiteral("Dato(9)")), QStringLiteral("10"));
             } else if (lista == u"GridLoc") {
@@ -669,20 +670,24 @@ void TstFilasOtraCopia::centrosDeOtraAccion()
 
 void TstFilasOtraCopia::equipoDejado_data()
 {
-    QTest::addColumn<QString>("deja"); // how the user leaves the row: a key, the list's next row or a button
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("the new-row line") << "row 2";
-    QTest::newRow("Aceptar") << "Boton(1)";
+    QTest::addColumn<QString>("letra"); // the user's language
+    QTest::addColumn<QString>("deja");  // what the user does next: a key, the list's next row or a button
+    QTest::newRow("Escape") << "C" << "Escape";
+    QTest::newRow("the new-row line") << "C" << "row 2";
+    QTest::newRow("Aceptar") << "C" << "Boton(1)";
+    QTest::newRow("Aceptar, Basque") << "E" << "Boton(1)";
 }
 
 // An owned item changed in its list after another copy deleted it and stored another under its
-// number: refused and told; the row stays as typed until the user leaves it, which reads the list
-// again as stored, the other copy's item in its place, telling nothing more; the screen stays, and
-// its Aceptar then goes back to the budget with the other copy's line.
+// number: refused and told; both lists are read again at once as stored, the other copy's item in
+// its place beside its total, the row typed given up, telling nothing more. What the user does
+// next does what it says: the screen stays for Escape or another row, and Aceptar, the first time it
+// is pressed, goes back to the budget with the other copy's line.
 void TstFilasOtraCopia::equipoDejado()
 {
+    QFETCH(QString, letra);
     QFETCH(QString, deja);
-    Plan p;
+    Plan p(letra);
     QVERIFY(p.Presupuesto());
     p.k.u.click(QStringLiteral("Boton(5)"));
     Accion::Pasar();
@@ -695,8 +700,11 @@ void TstFilasOtraCopia::equipoDejado()
     const int antes = p.e.msg().cuenta();
     p.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("150"), Qt::Key_Return);
     Accion::Pasar();
-    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
-    QVERIFY(g->filaPendiente());
+    qxtest::Borrado_Avisado(p.e, antes, letra, 41);
+    QVERIFY(!g->filaPendiente());
+    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.texto(QStringLiteral("Dato1(2)")), QStringLiteral("900,00"));
+    const bool aceptar = deja == u"Boton(1)";
     if (deja == u"Escape")
         qxtest::Usuario::escape();
     else if (deja == u"row 2")
@@ -704,13 +712,15 @@ void TstFilasOtraCopia::equipoDejado()
     else
         p.k.u.click(deja);
     Accion::Pasar();
-    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
-    QVERIFY(!g->filaPendiente());
-    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmEqui")) != nullptr, !aceptar);
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
-    p.k.u.click(QStringLiteral("Boton(1)"));
-    Accion::Pasar();
+    if (!aceptar) {
+        QVERIFY(!g->filaPendiente());
+        QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+        p.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+    }
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
@@ -738,9 +748,9 @@ void TstFilasOtraCopia::equipoDeLaOtraLista_data()
 // The equipment of action 1 (owned item 1, other item 2): another copy deletes the item of one
 // list this copy then changes or deletes, and stores an item of the other kind under its number
 // (item numbers run over both kinds). The change or delete is refused and told; both lists are read
-// again as stored with their four totals, the other copy's item in the other list beside its
-// total (the changed row stays typed until it is left, then its list is read too). A row typed in
-// the other list and not stored is kept as typed, and that list is read once the row is stored.
+// again as stored with their four totals at once, the other copy's item in the other list beside
+// its total, the changed row given up. A row typed in the other list and not stored is kept as
+// typed, and that list is read once the row is stored.
 void TstFilasOtraCopia::equipoDeLaOtraLista()
 {
     QFETCH(QString, lista);
@@ -783,12 +793,7 @@ void TstFilasOtraCopia::equipoDeLaOtraLista()
     Accion::Pasar();
     qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), borrar ? 42 : 41);
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
-    if (!borrar) {
-        // The refused row stays typed until it is left.
-        QVERIFY(g->filaPendiente());
-        qxtest::Usuario::escape();
-        Accion::Pasar();
-    }
+    // The refused row given up at once, its list read as stored.
     QVERIFY(!g->filaPendiente());
     QCOMPARE(g->buscarFila(10, numero), 0);
     if (tecleada) {
@@ -809,6 +814,79 @@ void TstFilasOtraCopia::equipoDeLaOtraLista()
     QCOMPARE(mostrados.join(u'|'), totales);
     QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::equipoTrasGrabar_data()
+{
+    QTest::addColumn<QString>("cambiada"); // the list where another copy changes an item's imputed amount
+    QTest::addColumn<QString>("lista");    // the list where this copy then stores or deletes
+    QTest::addColumn<QString>("hace");     // "deletes" its item, "changes" it, "adds" one
+    QTest::newRow("other list, deleted in it") << "GridOTR" << "GridOTR" << "deletes";
+    QTest::newRow("other list, changed in it") << "GridOTR" << "GridOTR" << "changes";
+    QTest::newRow("other list, added to it") << "GridOTR" << "GridOTR" << "adds";
+    QTest::newRow("owned list, deleted in the other") << "GridPROP" << "GridOTR" << "deletes";
+    QTest::newRow("other list, changed in the owned") << "GridOTR" << "GridPROP" << "changes";
+}
+
+// The equipment of action 1 with a second other item (PANTALLA), its editor open: another copy
+// changes the imputed amount of one list's item (GRUA 55, or TORNO 150), storing the action's lines;
+// then this copy deletes, changes or adds an item in either list. Both lists are read again with
+// the four totals as stored, in one read: each total beside its list is the sum of the rows it
+// shows, the other copy's amount among them.
+void TstFilasOtraCopia::equipoTrasGrabar()
+{
+    QFETCH(QString, cambiada);
+    QFETCH(QString, lista);
+    QFETCH(QString, hace);
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral(
+        "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQIMPIMP)"
+        " VALUES (' 12345674', 'ZZ', 1, 3, 'O', 'PANTALLA', 40)")));
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    auto *g = p.k.u.w<GridEX>(lista);
+    const bool propia = cambiada == u"GridPROP";
+    const ModVarCon &s = p.k.estado();
+    QVERIFY(Otra_Copia_Cambia(s,
+                              QStringLiteral("UPDATE DBQXKWEQ SET QXEQIMPIMP = %1 WHERE QXEQNEQUI = %2")
+                                  .arg(propia ? 150 : 55)
+                                  .arg(propia ? 1 : 2),
+                              true));
+    const int antes = p.e.msg().cuenta();
+    const int fila = lista == u"GridOTR" ? g->buscarFila(10, 3) : 1;
+    if (hace == u"deletes") {
+        p.k.u.celda(lista, fila, 1);
+        p.e.msg().responder(clsMensaje::Si);
+        qxtest::Usuario::tecla(Qt::Key_Delete);
+    } else if (hace == u"changes") {
+        p.k.u.editarCelda(lista, fila, 5, QStringLiteral("45"), Qt::Key_Return);
+    } else {
+        p.k.u.editarCelda(lista, g->filas() + 1, 1, QStringLiteral("PROYECTOR"), Qt::Key_unknown);
+        qxtest::Usuario::tab();
+        qxtest::Usuario::teclear(QStringLiteral("250"));
+        qxtest::Usuario::tab();
+    }
+    Accion::Pasar();
+    QCOMPARE(p.e.msg().cuenta(), antes + (hace == u"deletes" ? 1 : 0));
+    QCOMPARE(p.e.errores().count(), 0);
+    // Each list as stored, beside its total: the other copy's amount shown.
+    auto *h = p.k.u.w<GridEX>(cambiada);
+    QCOMPARE(h->valor(h->buscarFila(10, propia ? 1 : 2), 5).toDouble(), propia ? 150.0 : 55.0);
+    const struct {
+        const char *lista, *caja;
+    } totales[] = {{"GridPROP", "Dato1(2)"}, {"GridOTR", "Dato1(3)"}};
+    for (const auto &t : totales) {
+        auto *l = p.k.u.w<GridEX>(QString::fromLatin1(t.lista));
+        QVERIFY2(!l->filaPendiente(), t.lista);
+        qint64 listados = 0;
+        for (int f = 1; f <= l->filas(); ++f)
+            listados += Numeros::Centimos(l->valor(f, 5).toDouble());
+        const QString suma = QStringLiteral("SELECT SUM(QXEQIMPIMP) FROM DBQXKWEQ WHERE QXEQTIPEQ = '%1'")
+                                 .arg(QLatin1String(t.lista) == u"GridPROP" ? QStringLiteral("P") : QStringLiteral("O"));
+        QCOMPARE(listados, Numeros::Centimos(p.e.valor("BASKW", suma).toDouble()));
+        QCOMPARE(Numeros::Centimos(Numeros::Leer_Numero(p.k.u.texto(QString::fromLatin1(t.caja)))), listados);
+    }
 }
 
 void TstFilasOtraCopia::totalesEnUnaLectura_data()
@@ -918,10 +996,11 @@ void TstFilasOtraCopia::aceptarOtraVez_data()
 }
 
 // An editor that stays open after a refused change keeps the row it was opened for: the row opened
-// with Modificar (a list's row typed in its cell) and typed over, another copy deletes it and
-// stores its own under its number (or does so with the whole action), then Aceptar twice (Enter
-// where a list's row stands): each told by the notice of a store, nothing written, the other
-// copy's rows and the action's cost lines whole, what was typed still there. Left, a row nobody
+// with Modificar and typed over, another copy deletes it and stores its own under its number (or
+// does so with the whole action), then Aceptar twice: each told by the notice of a store, nothing
+// written, the other copy's rows and the action's cost lines whole, what was typed still there.
+// A list's row typed in its cell, stored with Enter, is refused and told the same way once, and
+// given up at once: the lists read again as stored, or the action list shown. Left, a row nobody
 // touched is stored as typed; or, the action gone, the action list shows.
 void TstFilasOtraCopia::aceptarOtraVez()
 {
@@ -992,26 +1071,29 @@ void TstFilasOtraCopia::aceptarOtraVez()
         }
         const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
         const QString costesOtro = p.costes();
-        for (int vez = 1; vez <= 2; ++vez) {
+        // A list's row typed in place is given up at once: the lists read again as stored, or the
+        // action list shown; the editor stays, refusing each Aceptar.
+        for (int vez = 1; vez <= (enLinea ? 1 : 2); ++vez) {
             const int antes = p.e.msg().cuenta();
             aceptar();
             qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
             QCOMPARE(p.e.msg().cuenta(), antes + 1);
             QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
             QCOMPARE(p.costes(), costesOtro);
+            if (enLinea && accion)
+                return;
             if (enLinea) {
-                QVERIFY(g->filaPendiente());
-                QCOMPARE(g->valor(5).toDouble(), valor.toDouble());
+                QVERIFY(!g->filaPendiente());
+                QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), QLatin1String(kOtraCopia));
             } else {
                 QVERIFY(u.w(centros ? QStringLiteral("FrameAM") : QStringLiteral("Boton(3)"))->isVisible());
             }
         }
-        // Left: Cancelar, Escape in a list.
-        if (enLinea)
-            qxtest::Usuario::escape();
-        else
+        // Left: Cancelar.
+        if (!enLinea) {
             u.click(QStringLiteral("Boton(3)"));
-        Accion::Pasar();
+            Accion::Pasar();
+        }
         if (accion)
             return;
         const int antes = p.e.msg().cuenta();
