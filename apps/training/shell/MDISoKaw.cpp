@@ -151,22 +151,29 @@ void MDISoKaw::Registrar_Pantalla(const QString &nombre, CrearPantalla crear)
 
 bool MDISoKaw::Mostrar_Pantalla(const QString &nombre)
 {
+    QWidget *pantalla = Crear_Pantalla(nombre);
+    if (!pantalla)
+        return false;
+    mostrarHija(pantalla);
+    return true;
+}
+
+QWidget *MDISoKaw::Crear_Pantalla(const QString &nombre)
+{
     const auto it = m_pantallas.constFind(nombre);
     if (it == m_pantallas.constEnd())
-        return false;
+        return nullptr;
     // Every screen works on the entity's rows: without the entity, none would be stored but under
     // an empty key.
     if (!m_estado.entidadLeida()) {
         clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5303), clsMensaje::Exclamacion,
                                  clsMensaje::BotonAceptar, m_estado.letra());
-        return false;
+        return nullptr;
     }
     QWidget *pantalla = (*it)(m_estado, *this);
-    if (!pantalla)
-        return false;
-    pantalla->setObjectName(nombre);
-    mostrarHija(pantalla);
-    return true;
+    if (pantalla)
+        pantalla->setObjectName(nombre);
+    return pantalla;
 }
 
 QWidget *MDISoKaw::Pantalla(const QString &nombre) const
@@ -188,8 +195,6 @@ void MDISoKaw::Cerrar_Pantalla(QWidget *pantalla)
 void MDISoKaw::Accion_Borrada()
 {
     RelojArena reloj;
-    for (QMdiSubWindow *sub : area()->subWindowList())
-        sub->close();
     m_estado.gtAccion = T_clsKW{};
     m_estado.costesSinLeer.clear();
     m_estado.gbAccionNueva = false;
@@ -198,15 +203,24 @@ void MDISoKaw::Accion_Borrada()
     m_estado.gsFormAnterior.clear();
     m_estado.gbDesdeAcciones = true;
     Estado_Barra(false);
-    if (!Mostrar_Pantalla(QStringLiteral("FrmAccion")))
+    // The action list is read over the screens it replaces, as Ir_A does.
+    QWidget *lista = Crear_Pantalla(QStringLiteral("FrmAccion"));
+    for (QMdiSubWindow *sub : area()->subWindowList())
+        sub->close();
+    if (lista)
+        mostrarHija(lista);
+    else
         Estado_Barra(true);
 }
 
 void MDISoKaw::Ir_A(QWidget *desde, const QString &destino)
 {
     RelojArena reloj;
+    QWidget *pantalla = Crear_Pantalla(destino);
     if (desde)
         Cerrar_Pantalla(desde);
-    if (!Mostrar_Pantalla(destino))
+    if (pantalla)
+        mostrarHija(pantalla);
+    else
         Estado_Barra(true);
 }

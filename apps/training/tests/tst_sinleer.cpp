@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -116,6 +119,8 @@ private slots:
     void equipoSinGrabar();
     void editorSinGrabar_data();
     void editorSinGrabar();
+    void pantallaBajoLaPregunta_data();
+    void pantallaBajoLaPregunta();
     void presupuestoSinGrabar();
     void registros_data();
     void registros();
@@ -416,6 +421,49 @@ void TstSinLeer::editorSinGrabar()
         nombre.chop(1);
     QCOMPARE(p.e.textos(), QStringList{ModUtil::Carga_Texto(5095).arg(nombre)});
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstSinLeer::pantallaBajoLaPregunta_data()
+{
+    QTest::addColumn<QString>("boton");  // the budget's button of the editor
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("own staff") << "Boton(2)" << "FrmPERSO";
+    QTest::newRow("premises") << "Boton(4)" << "FrmLocG";
+    QTest::newRow("equipment") << "Boton(5)" << "FrmEqui";
+    QTest::newRow("miscellaneous") << "Boton(6)" << "FrmVario";
+}
+
+// A cost editor opened from the budget while another program holds the file: while the wait's
+// question waits for its answer, the budget the user was on is still shown behind it, never an
+// empty window; answered Cancelar, the editor shows (its list unread) in its place.
+void TstSinLeer::pantallaBajoLaPregunta()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, editor);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    QPointer<QWidget> presupuesto = p.k.kw->Pantalla(QStringLiteral("FrmPN7"));
+    QVERIFY(presupuesto);
+    QStringList detras;
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) {
+        for (QMdiSubWindow *sub : p.k.kw->area()->subWindowList())
+            if (sub->isVisible() && sub->widget())
+                detras << sub->widget()->objectName();
+    });
+    {
+        qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    MensajesPrueba::alMostrarse({});
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(detras, QStringList{QStringLiteral("FrmPN7")});
+    QVERIFY(!presupuesto || !presupuesto->isVisible());
+    QVERIFY(p.k.kw->Pantalla(editor));
     QCOMPARE(p.e.errores().count(), 0);
 }
 
