@@ -85,9 +85,8 @@ void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Blo
 }
 
 // Opens the line's editor from the budget while another program holds the file, the wait answered
-// Cancelar (the one message), and goes back with the editor's Aceptar: the line and the total stay
-// empty. The file is free again on return.
-void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const QString &linea)
+// Cancelar (the one message): the editor shows, its list unread. The file is free again on return.
+void Editor_Sin_Leer(Plan &p, const QString &boton, const QString &editor)
 {
     qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
     QVERIFY(bloqueo.ok);
@@ -97,6 +96,12 @@ void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const 
     Accion::Pasar();
     QVERIFY(p.k.kw->Pantalla(editor));
     QCOMPARE(p.e.msg().cuenta(), 1);
+}
+
+// The same, then back with the editor's Aceptar: the line and the total stay empty.
+void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const QString &linea)
+{
+    Editor_Sin_Leer(p, boton, editor);
     p.k.u.click(QStringLiteral("Boton(1)"));
     Accion::Pasar();
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
@@ -451,19 +456,10 @@ void TstSinLeer::pantallaBajoLaPregunta()
             if (sub->isVisible() && sub->widget())
                 detras << sub->widget()->objectName();
     });
-    {
-        qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
-        QVERIFY(bloqueo.ok);
-        p.e.msg().limpiar();
-        p.e.msg().responder(clsMensaje::Cancelar);
-        p.k.u.click(boton);
-        Accion::Pasar();
-    }
+    Editor_Sin_Leer(p, boton, editor);
     MensajesPrueba::alMostrarse({});
-    QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(detras, QStringList{QStringLiteral("FrmPN7")});
     QVERIFY(!presupuesto || !presupuesto->isVisible());
-    QVERIFY(p.k.kw->Pantalla(editor));
     QCOMPARE(p.e.errores().count(), 0);
 }
 
