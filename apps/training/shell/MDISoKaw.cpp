@@ -7,6 +7,7 @@
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -80,8 +81,13 @@ void MDISoKaw::Despues_De_Cargar()
 {
     kw04::ModUtil::Carga_Entidad(m_estado);
     // Without the entity there is no row to look for, and none may be written under an empty
-    // key: no first screen opens and the report-context row is not written.
+    // key: no first screen opens and the report-context row is not written. The buttons of what
+    // works on the entity's rows are off (a screen reached otherwise is refused, 5303); Salir and
+    // the regulation documents work.
     if (!m_estado.entidadLeida()) {
+        for (const char *clave : {"ASIST", "ACCIO", "CALID", "AUTOR", "DISQU"})
+            if (QAction *a = accion(QString::fromLatin1(clave)))
+                a->setEnabled(false);
         m_primeraHecha = true;
         return;
     }
