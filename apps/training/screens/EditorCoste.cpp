@@ -202,9 +202,11 @@ GridEX *EditorCoste::Lista(const QString &nombre)
 void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &cargar,
                                const QList<QWidget *> &escritura)
 {
-    lista->setReleer([cargar] {
+    // Read again only while the action is still the one opened, in one read with its check: the
+    // rows under its number may be another action's.
+    lista->setReleer([this, cargar] {
         RelojArena reloj;
-        cargar();
+        m_estado.gcRegistro.Lee_Junto(this, cargar);
     });
     connect(lista, &GridEX::lecturaCambiada, this, [escritura](bool leida) {
         for (QWidget *w : escritura)

@@ -77,8 +77,9 @@ protected:
     // The list of an editor: read-only, its rows as the query gives them.
     GridEX *Lista(const QString &nombre);
     // A list that could not be read is read again by a click on it or Enter (`cargar`, the
-    // editor's own loading, which sets its columns and total again); until it is read, `escritura`
-    // (what adds, changes or deletes from it) is off.
+    // editor's own loading, which sets its columns and total again), in one read with the action's
+    // check (its action gone, told once, the action list shows instead); until it is read,
+    // `escritura` (what adds, changes or deletes from it) is off.
     void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
     // A change of the action's detail rows with the action's not-validated mark and its cost lines,
     // all or nothing; told when it fails. A row changed or deleted (`fila`, as its list read it)

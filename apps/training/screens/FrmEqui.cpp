@@ -134,9 +134,10 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     // A row never stored leaves the list by the list's own Delete; a stored one is deleted here.
     connect(g, &GridEX::filaBorrada, this, [this] { Releer_Ambas(); });
     g->installEventFilter(this);
+    // Read again only while the action is still the one opened (EditorCoste::Atar_Lectura).
     g->setReleer([this, g] {
         RelojArena reloj;
-        Releer(g);
+        m_estado.gcRegistro.Lee_Junto(this, [this, g] { Releer(g); });
     });
 }
 

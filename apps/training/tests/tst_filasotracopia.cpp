@@ -161,6 +161,8 @@ private slots:
     void abrirLoBorrado();
     void centrosDeOtraAccion_data();
     void centrosDeOtraAccion();
+    void listaDeOtraAccion_data();
+    void listaDeOtraAccion();
     void equipoDejado_data();
     void equipoDejado();
     void equipoDeLaOtraLista_data();
@@ -666,6 +668,52 @@ void TstFilasOtraCopia::centrosDeOtraAccion()
     Accion::Pasar();
     QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmCri")));
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+}
+
+void TstFilasOtraCopia::listaDeOtraAccion_data()
+{
+    QTest::addColumn<QString>("boton"); // the budget's button of the editor
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("own staff") << "Boton(2)" << "GridPER";
+    QTest::newRow("premises") << "Boton(4)" << "GridLoc";
+    QTest::newRow("owned equipment") << "Boton(5)" << "GridPROP";
+    QTest::newRow("other equipment") << "Boton(5)" << "GridOTR";
+    QTest::newRow("miscellaneous") << "Boton(6)" << "GridGV";
+}
+
+// A cost editor opened from the budget while another program held the file (the wait answered
+// Cancelar), its list unread; the file let go of, another copy deletes action 1 and stores one of
+// its own with rows under the same numbers. The list read again by a click shows none of the other
+// action's rows: told once that the action's rows are not shown, the action list shows, and nothing
+// is written.
+void TstFilasOtraCopia::listaDeOtraAccion()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+    {
+        qxtest::Bloqueo bloqueo(s.baseKW());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QVERIFY(!p.k.u.w<GridEX>(lista)->leida());
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const int antes = p.e.msg().cuenta();
+    p.k.u.click(lista);
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 45);
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPERSO")) && !p.k.kw->Pantalla(QStringLiteral("FrmLocG"))
+            && !p.k.kw->Pantalla(QStringLiteral("FrmEqui")) && !p.k.kw->Pantalla(QStringLiteral("FrmVario")));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 void TstFilasOtraCopia::equipoDejado_data()
