@@ -182,13 +182,12 @@ void Panel_De_Fila(QWidget *panel)
     panel->setProperty(kPanel, true);
 }
 
-bool Panel_Dejado(QWidget *panel)
+void Panel_Dejado(QWidget *panel)
 {
     if (!panel->property(kPerdida).toBool())
-        return false;
+        return;
     panel->setProperty(kPerdida, false);
     Accion_Perdida(panel->parentWidget());
-    return true;
 }
 
 } // namespace kw04

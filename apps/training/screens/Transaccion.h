@@ -67,7 +67,7 @@ void Accion_Perdida(QWidget *propietario);
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.
 void Panel_De_Fila(QWidget *panel);
-// The panel left: when the action was told gone from it, the action's screens now close (true).
-bool Panel_Dejado(QWidget *panel);
+// The panel left: when the action was told gone from it, the action's screens now close.
+void Panel_Dejado(QWidget *panel);
 
 } // namespace kw04
