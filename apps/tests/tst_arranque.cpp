@@ -489,7 +489,8 @@ void TstArranque::baseGeneralIlegible()
             // Told by the data layer: the program adds nothing of its own.
             QVERIFY(!e.textos().contains(Carga_Texto(5302)));
             QCOMPARE(a.ventana->textoPanel(3), QString());
-            QVERIFY(a.ventana->boton(QStringLiteral("ASIST"))->isEnabled());
+            QVERIFY(!a.ventana->boton(QStringLiteral("ASIST"))->isEnabled());
+            QVERIFY(a.ventana->boton(QStringLiteral("SALIR"))->isEnabled());
             QTest::qWait(20);
             QCOMPARE(a.fin->count(), 0);
         } else {
@@ -516,8 +517,9 @@ void TstArranque::sinEntidad_data()
 
 // KW04 started for an entity it cannot read (none under that key, or the general database held by
 // another program and the wait declined) goes on: the failure told once, the entity left empty,
-// the status panel and the special code empty, the toolbar built and on. No screen opens then,
-// each told why (5303), so nothing is stored under an empty key; Salir ends the program. The other
+// the status panel and the special code empty, the toolbar built. No screen opens then, so nothing
+// is stored under an empty key: the buttons of the screens (and of the diskette) are off, and a
+// click on one does nothing; the regulation documents open and Salir ends the program. The other
 // programs end at the first activation, the lock question the only message.
 void TstArranque::sinEntidad()
 {
@@ -566,22 +568,29 @@ void TstArranque::sinEntidad()
     QCOMPARE(a.fin->count(), 0);
     QVERIFY(kw->Primera_Pantalla_Hecha());
     QVERIFY(kw->area()->subWindowList().isEmpty());
-    // The toolbar as always, and on: no first screen took it.
-    QStringList vistos;
+    // The toolbar as always; on, what works without the entity.
+    QStringList vistos, encendidos;
     for (QAction *x : kw->barra()->actions())
         if (x->isVisible() && !x->isSeparator()) {
             vistos << x->objectName();
-            QVERIFY2(x->isEnabled(), qPrintable(x->objectName()));
+            if (x->isEnabled())
+                encendidos << x->objectName();
         }
     QCOMPARE(vistos, (QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"}));
+    QCOMPARE(encendidos, (QStringList{"SALIR", "INFOR"}));
+    QVERIFY(!kw->accion(QStringLiteral("DISQU"))->isEnabled());
     qxtest::Usuario u(kw);
     for (const char *clave : {"ASIST", "ACCIO", "CALID", "AUTOR"}) {
         e.msg().limpiar();
-        u.click(kw->accion(QString::fromLatin1(clave)));
-        QCOMPARE(e.textos(), QStringList{Carga_Texto(5303)});
+        u.clickApagado(kw->boton(QString::fromLatin1(clave)));
+        QCOMPARE(e.textos(), QStringList());
         QVERIFY2(kw->area()->subWindowList().isEmpty(), clave);
         QVERIFY2(kw->boton(QStringLiteral("SALIR"))->isEnabled(), clave);
     }
+    // A screen reached otherwise is refused, told why.
+    QVERIFY(!kw->Mostrar_Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5303)});
+    QVERIFY(kw->area()->subWindowList().isEmpty());
     // The regulation documents store nothing: they open.
     e.msg().limpiar();
     bool documentos = false;

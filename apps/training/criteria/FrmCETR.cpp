@@ -32,6 +32,9 @@ using ModUtil::Carga_Texto;
 
 namespace {
 
+// The list's column of a centre's number; its boxes' columns follow it.
+constexpr int kNumero = 9;
+
 // A bold label of a stored text: the action, a municipality or an activity's name.
 QLabel *Rotulo(const QString &nombre, const QString &color, QWidget *padre)
 {
@@ -158,11 +161,8 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     // the dialog instead: its centres are not read under its number, which may be another action's.
     m_grid->setReleer([this] {
         RelojArena reloj;
-        if (!Sigue_O_Cierra(this, m_estado)) {
+        if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
             QDialog::reject();
-            return;
-        }
-        Carga_Grid();
     });
     connect(m_grid, &GridEX::lecturaCambiada, this, [this](bool leida) {
         for (int i : {4, 5, 6})
@@ -232,22 +232,22 @@ void FrmCETR::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    // A centre another copy deleted, or stored again under its number, opens nothing (told): the
-    // list is read again, or, its action gone with it, the dialog gives way to the action list.
-    const int linea = m_grid->valor(9).toInt();
-    const db::Parent centro = CentrosAccion::Fila(m_estado, linea, m_grid->identidad(m_grid->filaActual()));
+    // The centre as it is stored now, its list read again: one another copy deleted, or stored
+    // again under its number, opens nothing (told over the list read again); its action gone with
+    // it, the dialog gives way to the action list.
     {
         RelojArena reloj;
-        if (const AccionUsuario::Estado e = Sigue_La_Fila(this, m_estado, centro); e != AccionUsuario::Estado::Guardado) {
-            if (Perdida_En(this))
+        if (m_estado.gcRegistro.Abre_Fila(this, *m_grid, {kNumero}, [this] { Carga_Grid(); })
+            != AccionUsuario::Estado::Guardado) {
+            if (m_estado.gcRegistro.Borrado())
                 QDialog::reject();
-            else if (e == AccionUsuario::Estado::Borrado)
-                Carga_Grid();
             return;
         }
     }
+    const int linea = m_grid->valor(kNumero).toInt();
+    const db::Parent centro = CentrosAccion::Fila(m_estado, linea, m_grid->identidad(m_grid->filaActual()));
     for (int i = 1; i <= 7; ++i)
-        m_dato[i]->setText(m_grid->valor(9 + i).toString());
+        m_dato[i]->setText(m_grid->valor(kNumero + i).toString());
     m_linea = linea;
     m_centro = centro;
     m_municipio->clear();
@@ -276,8 +276,8 @@ void FrmCETR::Borrar()
     // An action found gone (told) leaves nothing here to keep: the dialog gives way to the action
     // list, its centres not read again. A centre found gone (told) leaves the list read again.
     const db::Parent centro =
-        CentrosAccion::Fila(m_estado, m_grid->valor(9).toInt(), m_grid->identidad(m_grid->filaActual()));
-    if (!CentrosAccion::Borrar(this, m_estado, centro) && Perdida_En(this)) {
+        CentrosAccion::Fila(m_estado, m_grid->valor(kNumero).toInt(), m_grid->identidad(m_grid->filaActual()));
+    if (!CentrosAccion::Borrar(this, m_estado, centro) && m_estado.gcRegistro.Borrado()) {
         QDialog::reject();
         return;
     }
@@ -466,7 +466,7 @@ bool FrmCETR::Graba_Centro()
                                            datos + accion + QVariantList{m_linea});
             },
             m_centro, AccionUsuario::Aviso::Grabar, &resultado);
-        if (!grabado && resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this))
+        if (!grabado && resultado == AccionUsuario::Resultado::Sin_Padre && !m_estado.gcRegistro.Borrado())
             Carga_Grid();
     }
     if (!grabado)

@@ -18,8 +18,9 @@ struct ModVarCon;
 // editor whose municipality and activity codes are checked against the code tables. Every save and
 // every deletion is stored at once, and the action with it is no longer validated. A centre is
 // changed or deleted only while it is the row the list read (another copy may have deleted it, and
-// stored another under its number, since). Opened only while the action is still the one opened
-// (Sigue_O_Cierra, asked by its opener), and read again by a click only while it still is.
+// stored another under its number, since); it opens as it is stored now. Opened only while the
+// action is still the one opened (ModVarCon::gcRegistro, asked by its opener), and read again by a
+// click only while it still is.
 class FrmCETR : public QDialog {
     Q_OBJECT
 public:

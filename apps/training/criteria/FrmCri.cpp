@@ -517,7 +517,7 @@ bool FrmCri::Limpia_Valoracion(int indice)
             return false;
         AccionUsuario::Resultado r = AccionUsuario::Resultado::Fallo;
         if (!CentrosAccion::Borrar_Todos(this, m_estado, *m_centros, &r)) {
-            if (r == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this))
+            if (r == AccionUsuario::Resultado::Sin_Padre && !m_estado.gcRegistro.Borrado())
                 m_centros = CentrosAccion::Leer(m_estado);
             return false;
         }
@@ -562,10 +562,10 @@ void FrmCri::CmdDat_Click(int indice, int foco)
         break;
     case 61:
         // The centres are read by the action's number: only while it is still the action opened.
-        if (marcada(61) && Sigue_O_Cierra(this, m_estado)) {
+        if (marcada(61) && m_estado.gcRegistro.Sigue(this)) {
             FrmCETR(m_estado, this).exec();
             // What was done there is what the page now holds as read.
-            if (!Perdida_En(this))
+            if (!m_estado.gcRegistro.Borrado())
                 m_centros = CentrosAccion::Leer(m_estado);
         }
         break;

@@ -202,9 +202,11 @@ GridEX *EditorCoste::Lista(const QString &nombre)
 void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &cargar,
                                const QList<QWidget *> &escritura)
 {
-    lista->setReleer([cargar] {
+    // Read again only while the action is still the one opened, in one read with its check: the
+    // rows under its number may be another action's.
+    lista->setReleer([this, cargar] {
         RelojArena reloj;
-        cargar();
+        m_estado.gcRegistro.Lee_Junto(this, cargar);
     });
     connect(lista, &GridEX::lecturaCambiada, this, [escritura](bool leida) {
         for (QWidget *w : escritura)
@@ -223,7 +225,7 @@ bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optio
         *resultado = r;
     // A row another program deleted meanwhile (told): the list and its total as stored, unless its
     // action is the one gone.
-    if (!hecho && fila && r == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(propietario))
+    if (!hecho && fila && r == AccionUsuario::Resultado::Sin_Padre && !m_estado.gcRegistro.Borrado())
         Carga_Grid();
     return hecho;
 }
@@ -234,13 +236,11 @@ db::Parent EditorCoste::Fila_Leida(const FilasDetalle &d, GridEX *lista, int col
     return {d.tabla, Clave(d, lista->valor(fila, columna).toInt()), lista->identidad(fila)};
 }
 
-bool EditorCoste::Abrir_Fila(const db::Parent &fila)
+bool EditorCoste::Abrir_Fila(GridEX *lista, int columna)
 {
     RelojArena reloj;
-    const AccionUsuario::Estado e = Sigue_La_Fila(this, m_estado, fila);
-    if (e == AccionUsuario::Estado::Borrado && !Perdida_En(this))
-        Carga_Grid();
-    return e == AccionUsuario::Estado::Guardado;
+    return m_estado.gcRegistro.Abre_Fila(this, *lista, {columna}, [this] { Carga_Grid(); })
+        == AccionUsuario::Estado::Guardado;
 }
 
 db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const

@@ -77,8 +77,9 @@ protected:
     // The list of an editor: read-only, its rows as the query gives them.
     GridEX *Lista(const QString &nombre);
     // A list that could not be read is read again by a click on it or Enter (`cargar`, the
-    // editor's own loading, which sets its columns and total again); until it is read, `escritura`
-    // (what adds, changes or deletes from it) is off.
+    // editor's own loading, which sets its columns and total again), in one read with the action's
+    // check (its action gone, told once, the action list shows instead); until it is read,
+    // `escritura` (what adds, changes or deletes from it) is off.
     void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
     // A change of the action's detail rows with the action's not-validated mark and its cost lines,
     // all or nothing; told when it fails. A row changed or deleted (`fila`, as its list read it)
@@ -93,11 +94,14 @@ protected:
     // list read it: the row a change or delete from the list must still find (its table, its key
     // within the action being edited and the identity the list read with it).
     db::Parent Fila_Leida(const FilasDetalle &d, GridEX *lista, int columna) const;
-    // Whether the row `fila` (Fila_Leida) opens from its list to be changed: one another copy
-    // deleted, or stored again under its number, is told by the common notice of an open, nothing
-    // opens, and the list and its total are read again (its action gone with it, the action list
-    // shows instead).
-    bool Abrir_Fila(const db::Parent &fila);
+    // The current row of `lista` (the editor's own list, read by Carga_Grid), whose number stands
+    // in its column `columna`, opened to be changed as it is stored now (RegistroAbierto::Abre_Fila):
+    // the list and its total read again in one read with the action's check, the row found in it by
+    // its number and identity and made current, for the panel to be filled from it. False: nothing
+    // opens; a row another copy deleted, or stored again under its number, is told by the common
+    // notice of an open over the list read again (its action gone with it, the action list shows
+    // instead), and a list that could not be read says so.
+    bool Abrir_Fila(GridEX *lista, int columna);
 
     // Stores a detail row through Grabar: a new one (no `fila`) with the action's key and codes and
     // the next number among the action's rows, then `datos`; a changed one, `fila` as its list

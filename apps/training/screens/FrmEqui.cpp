@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,33 +130,14 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     g->setEscritura([this, g](const std::function<bool()> &escribir, const std::optional<db::Parent> &fila) {
         return Escribir_Equipo(g, escribir, fila);
     });
-    // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
-    // found gone (told) is kept so for the user to copy until the row or the screen is left.
-    Panel_De_Fila(g);
-    // The row a list's reading makes current is no row the user leaves.
-    connect(g, &GridEX::filaCambiada, this, [this, g] {
-        if (!m_leyendo)
-            Dejada(g);
-    });
-    connect(g, &GridEX::filaGrabada, this, [this, g] {
-        if (m_releerTrasGrabar == g) {
-            // Read once the list's own handling of the store is over.
-            m_releerTrasGrabar = nullptr;
-            QTimer::singleShot(0, this, [this, g] { Releer(g); });
-            return;
-        }
-        Totales();
-        Muestra_Totales();
-    });
+    connect(g, &GridEX::filaGrabada, this, [this] { Releer_Ambas(); });
     // A row never stored leaves the list by the list's own Delete; a stored one is deleted here.
-    connect(g, &GridEX::filaBorrada, this, [this] {
-        Totales();
-        Muestra_Totales();
-    });
+    connect(g, &GridEX::filaBorrada, this, [this] { Releer_Ambas(); });
     g->installEventFilter(this);
+    // Read again only while the action is still the one opened (EditorCoste::Atar_Lectura).
     g->setReleer([this, g] {
         RelojArena reloj;
-        Releer(g);
+        m_estado.gcRegistro.Lee_Junto(this, [this, g] { Releer(g); });
     });
 }
 
@@ -173,26 +153,43 @@ void FrmEqui::Releer(GridEX *g)
     Muestra_Totales();
 }
 
-void FrmEqui::Releer_Tras_Rechazo(GridEX *g, bool tambienEsta)
+void FrmEqui::Releer_Ambas(GridEX *descartar)
 {
-    {
-        const db::OneRead leer(m_estado.baseKW());
-        for (GridEX *l : {m_prop, m_otr}) {
-            if (l == g ? !tambienEsta : l->filaPendiente()) {
-                if (l != g)
-                    m_releerTrasGrabar = l;
-                continue;
+    if (descartar)
+        m_descartar = descartar;
+    if (m_releerPendiente)
+        return;
+    m_releerPendiente = true;
+    QTimer::singleShot(0, this, [this] {
+        m_releerPendiente = false;
+        GridEX *descartar = std::exchange(m_descartar, nullptr);
+        // Not once the screen was left meanwhile (its Aceptar stores the row being typed, then goes).
+        if (!isVisible())
+            return;
+        {
+            const db::OneRead leer(m_estado.baseKW());
+            for (GridEX *l : {m_prop, m_otr}) {
+                if (l != descartar && l->filaPendiente()) {
+                    m_releerTrasGrabar.insert(l);
+                    continue;
+                }
+                m_releerTrasGrabar.remove(l);
+                Carga_Lista(l, l == m_prop);
             }
-            Carga_Lista(l, l == m_prop);
+            Totales();
         }
-        Totales();
-    }
-    Muestra_Totales();
+        Muestra_Totales();
+    });
 }
 
 void FrmEqui::Carga_Lista(GridEX *g, bool propio)
 {
-    const QScopedValueRollback leyendo(m_leyendo, true);
+    // Where the list stands, to stand there again once read: its item, or the new-row line, the
+    // column, and the cell's editor the cursor brought there.
+    const QVariant numero = g->filaActual() > 0 ? g->valor(kNumero) : QVariant();
+    const bool enLineaNueva = g->filaActual() == 0 && g->currentIndex().isValid();
+    const int columna = g->columnaActual();
+    const bool editando = g->editando();
     const T_clsKW &a = m_estado.gtAccion;
     g->setOrigen(Lista_Equipos(propio), {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
     const bool leida = g->Reenlazar();
@@ -237,6 +234,14 @@ void FrmEqui::Carga_Lista(GridEX *g, bool propio)
         cabecera->setFixedHeight(cabecera->height() + cabecera->fontMetrics().lineSpacing());
     cabecera->setSectionResizeMode(kDesc - 1, QHeaderView::Stretch);
     g->setValorInicial(kTipo, propio ? QStringLiteral("P") : QStringLiteral("O"));
+    if (const int fila = numero.isNull() ? 0 : g->buscarFila(kNumero, numero)) {
+        g->setFilaActual(fila);
+        g->setColumnaActual(columna);
+    } else if (enLineaNueva) {
+        g->setCurrentIndex(g->indiceCelda(g->filas() + 1, columna));
+    }
+    if (editando && g->currentIndex().isValid())
+        g->edit(g->currentIndex());
 }
 
 // The totals of a list that could not be read are not taken: its boxes stay empty.
@@ -332,15 +337,6 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
-    // A row of this list told gone, or whose action was told gone, stored again where it stands
-    // (Enter) is written again under the row it was read as, refused and told the same way. Left
-    // for another row, or a row of the other list stored, it is left: its list is read again as
-    // stored, or the action list shows.
-    const bool otraVez = !g->dejandoFila() && (m_filaPerdida == g || Perdida_En(g));
-    if (!otraVez && Dejada(g)) {
-        cancelar = true;
-        return;
-    }
     m_rechazada = !(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro());
     if (m_rechazada) {
         cancelar = true;
@@ -357,10 +353,9 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 // A row is written only while the action is stored, with the action's not-validated mark and its
 // cost lines (Escribir_Detalle); a new item takes its number in that same transaction, and gives it
 // up when the write fails. A changed row is written only while it is the row the list read (`fila`).
-// A write that failed shows the totals as stored, unless it found the action gone (told): then the
-// list keeps the row as typed, and the totals stay those of the action opened. A changed row found
-// gone (told) stays as typed too, until it is left (m_filaPerdida); the other list, where another
-// copy may have stored an item under its number, is read again with the totals at once.
+// The action found gone (told), the action list shows; a changed row found gone (told), both lists
+// are read again as stored, the row typed given up; a write that failed otherwise (told) keeps the
+// row as typed, the lists and their totals as they were read.
 bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     const bool nuevo = g->valor(kNumero).isNull();
@@ -373,32 +368,18 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
             return escribir();
         },
         fila, AccionUsuario::Aviso::Grabar, &resultado);
+    m_descartada = false;
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());
-        if (Perdida_En(g))
+        if (m_estado.gcRegistro.Borrado())
             return false;
         if (resultado == AccionUsuario::Resultado::Sin_Padre) {
-            m_filaPerdida = g;
-            Releer_Tras_Rechazo(g, false);
-        } else {
-            Totales();
-            Muestra_Totales();
+            m_descartada = true;
+            Releer_Ambas(g);
         }
     }
     return hecho;
-}
-
-bool FrmEqui::Dejada(const GridEX *g)
-{
-    if (Panel_Dejado(m_prop) || Panel_Dejado(m_otr))
-        return true;
-    if (!m_filaPerdida)
-        return false;
-    // Read once the list's own handling of the key or click is over.
-    GridEX *perdida = std::exchange(m_filaPerdida, nullptr);
-    QTimer::singleShot(0, this, [this, perdida] { Releer(perdida); });
-    return !g || g == perdida;
 }
 
 bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
@@ -410,10 +391,6 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
         Borrar_Equipo(g);
         return true;
     }
-    if (tecla == Qt::Key_Escape && (g == m_filaPerdida || Perdida_En(g)) && !g->editando()) {
-        Dejada(g);
-        return true;
-    }
     return EditorCoste::eventFilter(objeto, evento);
 }
 
@@ -423,8 +400,6 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 // notice of a delete and nothing is deleted; a row gone leaves both lists read again.
 void FrmEqui::Borrar_Equipo(GridEX *g)
 {
-    if (Dejada(g))
-        return;
     // The list's own question on Delete.
     if (!g->confirmarBorrado())
         return;
@@ -435,38 +410,29 @@ void FrmEqui::Borrar_Equipo(GridEX *g)
     const bool borrado = Escribir_Detalle(
         this, m_estado, [g] { return g->borrar(); }, fila, AccionUsuario::Aviso::Borrar, &resultado);
     g->setPermitirBorrar(g->leida());
-    if (borrado)
-        return;
-    if (resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this)) {
-        Releer_Tras_Rechazo(g, true);
-        return;
-    }
-    Totales();
-    Muestra_Totales();
+    if (!borrado && resultado == AccionUsuario::Resultado::Sin_Padre && !m_estado.gcRegistro.Borrado())
+        Releer_Ambas(g);
 }
 
 // The row being edited in either list is stored (with its checks) before leaving. One refused by
-// its checks (told) keeps the editor; one whose action another program deleted (told) stays typed
-// for the user to copy, and the next Aceptar shows the action list; one found gone itself (told)
-// stays typed too, and the next Aceptar reads its list again as stored; one the file did not take
-// (told) offers the way back to the budget without it, the line unknown, so that a file another
-// program holds never keeps the user here.
+// its checks (told) keeps the editor; one whose action another program deleted (told) gives way to
+// the action list; one found gone itself (told) leaves the lists read again as stored, the user
+// here to see them; one the file did not take (told) offers the way back to the budget without it,
+// the line unknown, so that a file another program holds never keeps the user here. The budget
+// takes the lines as the rows give them (Volver); the totals shown, read with their lists, tell
+// whether they could be read.
 void FrmEqui::Aceptar()
 {
-    if (Dejada())
-        return;
     for (GridEX *g : {m_prop, m_otr}) {
         m_rechazada = false;
         if (!g->filaPendiente() || g->grabar())
             continue;
-        if (Perdida_En(g) || m_filaPerdida)
+        if (m_estado.gcRegistro.Borrado() || m_descartada)
             return;
         if (!m_rechazada && Pregunta(6002, Texto(5096)))
             Volver(m_estado.gtAccion.QXACCEQU, QString());
         return;
     }
-    Totales();
-    Muestra_Totales();
     // Both imputed totals as shown, or nothing when either could not be read.
     const QString propios = m_dato1[2]->text(), otros = m_dato1[3]->text();
     Volver(m_estado.gtAccion.QXACCEQU,

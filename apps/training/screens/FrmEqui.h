@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/training/screens/EditorCoste.h"
 
+#include <QSet>
+
 namespace kw04 {
 
 // The equipment whose cost the action carries, in two lists edited in place: the entity's own
@@ -16,16 +18,17 @@ private:
     void Inicializa_Pantalla();
     void Prepara_Lista(GridEX *g, bool propio);
     // Reads the list and sets its columns: the editor's loading, and the reading again of a list
-    // that could not be read.
+    // that could not be read. Read again, it stands on the item it stood on.
     void Carga_Lista(GridEX *g, bool propio);
     // The list read again as stored, with the totals.
     void Releer(GridEX *g);
-    // After a row of `g` was found gone (another copy deleted it, and may have stored an item of
-    // either kind under its number since): both lists read again as stored, with the totals; `g`
-    // only when `tambienEsta` (a change refused keeps its row typed until it is left, Dejada); the
-    // other list not while it holds a row typed and not stored, which is kept: that list is read
-    // once its row is stored (m_releerTrasGrabar).
-    void Releer_Tras_Rechazo(GridEX *g, bool tambienEsta);
+    // After a store, a delete or a refusal in either list (another copy may have changed, deleted
+    // or stored an item of either kind since: item numbers run over both), both lists read again as
+    // stored with the four totals, in one read, once the list's own handling of the key or click is
+    // over. A list holding a row typed and not stored keeps it, and is read once that row is stored
+    // (m_releerTrasGrabar); but `descartar`, whose changed row another copy deleted (told), is read
+    // as stored, the refused row given up.
+    void Releer_Ambas(GridEX *descartar = nullptr);
     void Totales();
     void Muestra_Totales();
     int Obten_Numero_Equipo();
@@ -36,13 +39,7 @@ private:
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila);
-    // The user leaves a row of `g`, or the screen (no `g`), after the action was told gone from
-    // either list: the action's screens give way to the action list (true). After a changed row was
-    // told gone (m_filaPerdida), its list is read again as stored instead, and the user stays (true
-    // for that list or the screen; what is done in the other list goes on).
-    bool Dejada(const GridEX *g = nullptr);
-    // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo); Escape on the
-    // row told gone, or in the list whose action was told gone, leaves it (Dejada).
+    // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo).
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void Borrar_Equipo(GridEX *g);
     bool Falla(GridEX *g, int col, int titulo, const QString &texto);
@@ -56,13 +53,14 @@ private:
     std::optional<double> m_total[4];
     // The last row stored from a list was refused by its checks.
     bool m_rechazada = false;
-    // The list whose changed row another program deleted, or stored again under its number (told):
-    // the row stays as typed, for the user to copy, until it is left.
-    GridEX *m_filaPerdida = nullptr;
-    // The list to read again once its typed row is stored, after a refusal in the other list.
-    GridEX *m_releerTrasGrabar = nullptr;
-    // A list is being read (Carga_Lista).
-    bool m_leyendo = false;
+    // The last row stored from a list was refused because another copy deleted it, or stored
+    // another under its number (told): its list is read again as stored.
+    bool m_descartada = false;
+    // Releer_Ambas: the reading is due, and the list whose refused row it gives up.
+    bool m_releerPendiente = false;
+    GridEX *m_descartar = nullptr;
+    // The lists to read again once their typed row is stored.
+    QSet<GridEX *> m_releerTrasGrabar;
 };
 
 } // namespace kw04

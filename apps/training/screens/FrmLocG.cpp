@@ -309,10 +309,7 @@ void FrmLocG::Nuevo()
 
 void FrmLocG::Modificar()
 {
-    if (m_grid->filaActual() == 0)
-        return;
-    const db::Parent local = Fila_Leida(kLocales, m_grid, kColLocal);
-    if (!Abrir_Fila(local))
+    if (m_grid->filaActual() == 0 || !Abrir_Fila(m_grid, kColLocal))
         return;
     Modo_Lista(false);
     auto col = [this](int c) { return Texto_Guardado(m_grid->valor(c)); };
@@ -339,7 +336,7 @@ void FrmLocG::Modificar()
         m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
-    m_local = local;
+    m_local = Fila_Leida(kLocales, m_grid, kColLocal);
     m_nuevo = false;
 }
 

@@ -179,10 +179,7 @@ void FrmPERSO::Nuevo()
 
 void FrmPERSO::Modificar()
 {
-    if (m_grid->filaActual() < 1)
-        return;
-    const db::Parent persona = Fila_Leida(kPersonas, m_grid, kColPersona);
-    if (!Abrir_Fila(persona))
+    if (m_grid->filaActual() < 1 || !Abrir_Fila(m_grid, kColPersona))
         return;
     Modo_Lista(false);
     // Each box takes the stored value unformatted: hours, rate and cost as their plain numbers,
@@ -192,7 +189,7 @@ void FrmPERSO::Modificar()
         const QVariant v = m_grid->valor(columnas[i]);
         Poner(m_dato[i], i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
     }
-    m_persona = persona;
+    m_persona = Fila_Leida(kPersonas, m_grid, kColPersona);
     m_dniAnterior = m_dato[kDNI]->text();
     Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = false;

@@ -46,6 +46,7 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_desc->setText(m_estado.gsDescAccion);
     const QString &anterior = m_estado.gsFormAnterior;
     if (anterior == u"FrmPN3") {
+        m_estado.gcRegistro.Abierto();
         m_estado.costesSinLeer.clear();
         m_estado.gbAccionNueva = true;
         m_estado.gbRespuestasPendientes = true;
@@ -57,6 +58,7 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_estado.gtAccion.QXACTIPOAC = m_estado.giTipoAccion;
     } else if (anterior == u"FrmAccion") {
         // The action as the list read it (FrmAccion::Abrir), which opens no action it could not read.
+        m_estado.gcRegistro.Abierto();
         m_estado.costesSinLeer.clear();
         m_estado.gbAccionNueva = false;
         m_estado.gbRespuestasPendientes = false;

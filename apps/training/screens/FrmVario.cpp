@@ -171,10 +171,7 @@ void FrmVario::Nuevo()
 
 void FrmVario::Modificar()
 {
-    if (m_grid->filaActual() == 0)
-        return;
-    const db::Parent fila = Fila_Leida(kGastos, m_grid, kNumero);
-    if (!Abrir_Fila(fila))
+    if (m_grid->filaActual() == 0 || !Abrir_Fila(m_grid, kNumero))
         return;
     Foco::Recordar_Origen(m_editor);
     Habilita_Edicion(true);
@@ -182,7 +179,7 @@ void FrmVario::Modificar()
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
-    m_fila = fila;
+    m_fila = Fila_Leida(kGastos, m_grid, kNumero);
     m_nuevo = false;
     m_concepto->setFocus();
 }

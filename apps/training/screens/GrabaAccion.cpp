@@ -39,6 +39,7 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
     });
     if (resultado)
         *resultado = grabado;
+    estado.gcRegistro.Escrito(grabado, false);
     if (grabado == AccionUsuario::Resultado::Sin_Padre)
         Accion_Perdida(propietario);
     if (grabado != AccionUsuario::Resultado::Hecho)

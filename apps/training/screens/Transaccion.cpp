@@ -1,6 +1,5 @@
 #include "apps/training/screens/Transaccion.h"
 #include "apps/shared/AccionUsuario.h"
-#include "apps/shared/RegistroAbierto.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModVarCon.h"
@@ -21,13 +20,6 @@ namespace {
 // Marks of a row's panel, and of a panel or dialog from which the action was told gone.
 const char *const kPanel = "kw04PanelDeFila";
 const char *const kPerdida = "kw04AccionPerdida";
-
-// Whether the action on the screens is still its stored row; nothing told. A read that fails
-// answers yes: the next write tells it.
-bool Accion_Guardada(const ModVarCon &estado)
-{
-    return AccionUsuario::Guardado(estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)) != false;
-}
 
 // The panel or dialog holding `w` in its window: where the action told gone leaves what was typed.
 QWidget *Panel_De(QWidget *w)
@@ -57,8 +49,7 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<
         }
         return escribir();
     };
-    const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
-    AccionUsuario::Resultado r = AccionUsuario::Escribir_Fila(propietario, estado.baseKW(), fila, accion, todo, aviso);
+    AccionUsuario::Resultado r = estado.gcRegistro.Escribir(propietario, todo, fila, aviso);
     if (idas) {
         AccionUsuario::Avisa_Cambio(propietario, cambiadas);
         r = AccionUsuario::Resultado::Sin_Padre;
@@ -70,7 +61,7 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
         // With rows, the rows or their action may be the ones gone.
-        if (!(fila || siguen) || !Accion_Guardada(estado))
+        if (estado.gcRegistro.Borrado())
             Accion_Perdida(propietario);
         return false;
     case AccionUsuario::Resultado::Fallo:
@@ -186,45 +177,17 @@ void Accion_Perdida(QWidget *propietario)
     });
 }
 
-bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado)
-{
-    if (!estado.gtAccion.Identidad.known())
-        return true;
-    const AccionUsuario::Estado e =
-        AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion));
-    if (e == AccionUsuario::Estado::Borrado)
-        Accion_Perdida(propietario);
-    return RegistroAbierto::Sigue_Tras(e, AccionUsuario::Aviso::Leer);
-}
-
-AccionUsuario::Estado Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila)
-{
-    const AccionUsuario::Estado e =
-        AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), fila, AccionUsuario::Aviso::Abrir);
-    if (e == AccionUsuario::Estado::Borrado && !Accion_Guardada(estado))
-        Accion_Perdida(propietario);
-    return e;
-}
-
 void Panel_De_Fila(QWidget *panel)
 {
     panel->setProperty(kPanel, true);
 }
 
-bool Perdida_En(QWidget *w)
-{
-    if (const QWidget *panel = Panel_De(w))
-        return panel->property(kPerdida).toBool();
-    return w && w->window()->property(kPerdida).toBool();
-}
-
-bool Panel_Dejado(QWidget *panel)
+void Panel_Dejado(QWidget *panel)
 {
     if (!panel->property(kPerdida).toBool())
-        return false;
+        return;
     panel->setProperty(kPerdida, false);
     Accion_Perdida(panel->parentWidget());
-    return true;
 }
 
 } // namespace kw04

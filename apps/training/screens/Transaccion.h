@@ -58,33 +58,16 @@ bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Result
 // screen of the main window, the action's screens close and the action list shows, read anew, once
 // the user's click has been dealt with. In a dialog, or a row's panel (Panel_De_Fila), what was
 // typed stays for the user to copy: the screens close once the dialog is closed or the panel left
-// (Panel_Dejado).
+// (Panel_Dejado). The program's one way of leaving the action's screens once it is found gone: the
+// action's RegistroAbierto (ModVarCon::gcRegistro) takes it, and every write under the action
+// refused for it gone follows it. Whether the action was told gone is
+// `ModVarCon::gcRegistro.Borrado()`.
 void Accion_Perdida(QWidget *propietario);
-
-// Whether the action on the screens is still the stored row it was opened or stored as, asked
-// before a screen reads its rows again: one another program deleted, perhaps storing another under
-// its number since, is told by the common notice and answers false, and the action's screens give
-// way to the action list (Accion_Perdida), so that no screen shows another action's rows as its
-// own. An action never stored answers true; one that cannot be read as RegistroAbierto::Sigue_Tras
-// says of a read again.
-bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado);
-
-// Whether the row `fila` of the action, as its list read it (its table, its key and identity), is
-// still that stored row, asked as it is opened from its list to be changed: one another copy
-// deleted, perhaps storing another under its number since, is told by the common notice of an open
-// and answers false; where its action went with it, the action's screens give way to the action
-// list (Accion_Perdida), otherwise the caller reads its list again (Borrado). A read that fails, or
-// the user's choice not to wait for the file, opens nothing either (Sin_Leer).
-AccionUsuario::Estado Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila);
 
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.
 void Panel_De_Fila(QWidget *panel);
-// Whether the action was told gone from the panel or dialog that holds `w`, or from the screen
-// `w` is in (its screens close then, once the user's click has been dealt with). A write of a row
-// refused while this answers false found the row gone, not its action.
-bool Perdida_En(QWidget *w);
-// The panel left: when the action was told gone from it, the action's screens now close (true).
-bool Panel_Dejado(QWidget *panel);
+// The panel left: when the action was told gone from it, the action's screens now close.
+void Panel_Dejado(QWidget *panel);
 
 } // namespace kw04

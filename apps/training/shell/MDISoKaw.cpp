@@ -1,11 +1,13 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/shared/Sesion.h"
 #include "apps/training/shell/CargaEntidad.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/FrmInfor.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -29,6 +31,7 @@ QList<Ajustes::Clave> Claves()
 MDISoKaw::MDISoKaw(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion)
 {
     Registra_Pantallas();
+    m_estado.gcRegistro.setPerdido([this](QWidget *desde) { kw04::Accion_Perdida(desde ? desde : this); });
 }
 
 // A button whose screen is not part of the program yet stays disabled (`disponible` false).
@@ -78,8 +81,13 @@ void MDISoKaw::Despues_De_Cargar()
 {
     kw04::ModUtil::Carga_Entidad(m_estado);
     // Without the entity there is no row to look for, and none may be written under an empty
-    // key: no first screen opens and the report-context row is not written.
+    // key: no first screen opens and the report-context row is not written. The buttons of what
+    // works on the entity's rows are off (a screen reached otherwise is refused, 5303); Salir and
+    // the regulation documents work.
     if (!m_estado.entidadLeida()) {
+        for (const char *clave : {"ASIST", "ACCIO", "CALID", "AUTOR", "DISQU"})
+            if (QAction *a = accion(QString::fromLatin1(clave)))
+                a->setEnabled(false);
         m_primeraHecha = true;
         return;
     }
@@ -149,22 +157,29 @@ void MDISoKaw::Registrar_Pantalla(const QString &nombre, CrearPantalla crear)
 
 bool MDISoKaw::Mostrar_Pantalla(const QString &nombre)
 {
+    QWidget *pantalla = Crear_Pantalla(nombre);
+    if (!pantalla)
+        return false;
+    mostrarHija(pantalla);
+    return true;
+}
+
+QWidget *MDISoKaw::Crear_Pantalla(const QString &nombre)
+{
     const auto it = m_pantallas.constFind(nombre);
     if (it == m_pantallas.constEnd())
-        return false;
+        return nullptr;
     // Every screen works on the entity's rows: without the entity, none would be stored but under
     // an empty key.
     if (!m_estado.entidadLeida()) {
         clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5303), clsMensaje::Exclamacion,
                                  clsMensaje::BotonAceptar, m_estado.letra());
-        return false;
+        return nullptr;
     }
     QWidget *pantalla = (*it)(m_estado, *this);
-    if (!pantalla)
-        return false;
-    pantalla->setObjectName(nombre);
-    mostrarHija(pantalla);
-    return true;
+    if (pantalla)
+        pantalla->setObjectName(nombre);
+    return pantalla;
 }
 
 QWidget *MDISoKaw::Pantalla(const QString &nombre) const
@@ -186,8 +201,6 @@ void MDISoKaw::Cerrar_Pantalla(QWidget *pantalla)
 void MDISoKaw::Accion_Borrada()
 {
     RelojArena reloj;
-    for (QMdiSubWindow *sub : area()->subWindowList())
-        sub->close();
     m_estado.gtAccion = T_clsKW{};
     m_estado.costesSinLeer.clear();
     m_estado.gbAccionNueva = false;
@@ -196,15 +209,24 @@ void MDISoKaw::Accion_Borrada()
     m_estado.gsFormAnterior.clear();
     m_estado.gbDesdeAcciones = true;
     Estado_Barra(false);
-    if (!Mostrar_Pantalla(QStringLiteral("FrmAccion")))
+    // The action list is read over the screens it replaces, as Ir_A does.
+    QWidget *lista = Crear_Pantalla(QStringLiteral("FrmAccion"));
+    for (QMdiSubWindow *sub : area()->subWindowList())
+        sub->close();
+    if (lista)
+        mostrarHija(lista);
+    else
         Estado_Barra(true);
 }
 
 void MDISoKaw::Ir_A(QWidget *desde, const QString &destino)
 {
     RelojArena reloj;
+    QWidget *pantalla = Crear_Pantalla(destino);
     if (desde)
         Cerrar_Pantalla(desde);
-    if (!Mostrar_Pantalla(destino))
+    if (pantalla)
+        mostrarHija(pantalla);
+    else
         Estado_Barra(true);
 }

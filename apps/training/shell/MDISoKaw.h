@@ -35,8 +35,11 @@ public:
     QWidget *Pantalla(const QString &nombre) const;
     // Closes a screen (its child window goes with it).
     void Cerrar_Pantalla(QWidget *pantalla);
-    // Leaves screen `desde` for screen `destino`: `desde` closes and `destino` shows. While the
-    // program has no screen `destino`, the user is back on the main window with the toolbar enabled.
+    // Leaves screen `desde` for screen `destino`: `destino` is made, then `desde` closes and
+    // `destino` shows, so that what `destino` reads as it is made (a file another program holds
+    // waited for, its question answered) is read over the screen the user is on, never over an
+    // empty window. While the program has no screen `destino`, or it could not be made, the user is
+    // back on the main window with the toolbar enabled.
     void Ir_A(QWidget *desde, const QString &destino);
     // The action on the screens is gone (another program deleted it, told by then): every screen
     // open closes, the action is forgotten and the action list shows, read anew.
@@ -67,6 +70,8 @@ private:
     void Primera_Pantalla();
     // A toolbar command that opens a screen: the toolbar stays disabled until the screen returns.
     void Abrir_Desde_Barra(const QString &nombre);
+    // Makes the screen of that name, not shown yet; null as Mostrar_Pantalla answers false.
+    QWidget *Crear_Pantalla(const QString &nombre);
 
     kw04::ModVarCon m_estado;
     bool m_primeraHecha = false;

@@ -1,8 +1,10 @@
 #pragma once
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/Sesion.h"
 #include "apps/shared/SitioLista.h"
 #include "apps/training/criteria/ReglasCriterios.h"
 #include "apps/training/shell/ModNav.h"
+#include "libs/training/ClsKW.h"
 #include "libs/training/T_clsKW.h"
 
 #include <QSet>
@@ -50,6 +52,16 @@ struct ModVarCon {
     // The action being worked on and the way between screens.
     T_clsKW gtAccion;          // the action on the wizard and description pages
     bool gbAccionNueva = false; // true until the action on the pages is first stored
+    // The action the screens hold open, as its stored row (none while it was never stored): checked
+    // before a screen reads its rows again or opens one of them (Abre_Fila), and the row every
+    // write of its rows goes under. One another copy deleted, perhaps storing another under its
+    // number since, is told once, and its screens give way to the action list (Accion_Perdida,
+    // given by the main window).
+    RegistroAbierto gcRegistro{[this] { return baseKW(); },
+                               [this] {
+                                   return gtAccion.Identidad.known() ? RegistroAbierto::Fila(ClsKW::Padre_Accion(gtAccion))
+                                                                     : RegistroAbierto::Fila();
+                               }};
     int giTipoAccion = 0;       // type 1..21 decided by the wizard or read from the action; 0 none
     QString gsDescAccion;       // description of that type in the user's language
     int giNroAccion = 0;        // number of the action chosen in the action list

@@ -18,7 +18,6 @@
 #include "apps/training/screens/FrmRAc.h"
 #include "apps/training/screens/FrmRLC.h"
 #include "apps/training/screens/FrmVario.h"
-#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/MDISoKaw.h"
 
 namespace {
@@ -44,7 +43,7 @@ MDISoKaw::CrearPantalla Crear()
 MDISoKaw::CrearPantalla De_La_Accion(MDISoKaw::CrearPantalla crear)
 {
     return [crear = std::move(crear)](kw04::ModVarCon &estado, MDISoKaw &principal) -> QWidget * {
-        if (!kw04::Sigue_O_Cierra(&principal, estado))
+        if (!estado.gcRegistro.Sigue(&principal))
             return nullptr;
         return crear(estado, principal);
     };

@@ -89,6 +89,13 @@ struct Accion {
         s.gsDescAccion = QStringLiteral("ACCION DE PRUEBA");
         k.kw->Estado_Barra(false);
     }
+    // The action of the state taken as stored under its number, as the action list or its first
+    // store leaves it: with the identity of its row.
+    void Guardada()
+    {
+        ModVarCon &s = k.estado();
+        s.gtAccion.Identidad = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), s.gtAccion.QXACNRO).Identidad;
+    }
     // Shows a screen as the one before it would.
     QWidget *Abrir(const QString &pantalla, const QString &anterior = {})
     {

@@ -34,6 +34,7 @@ struct Editor : Accion {
     {
         k.estado().gtAccion.QXACNRO = 1;
         k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+        Guardada();
         k.estado().gsModo = modo;
         Abrir(pantalla, QStringLiteral("FrmPN7"));
     }

@@ -3,12 +3,14 @@
 // own under its number, while this copy shows the list: a delete or a change this copy then makes
 // from what it showed writes nothing, tells once by the common notice what was not done, and the
 // list is read again with its totals (the equipment's two lists both), the other copy's row and the
-// action's stored costs whole; Modificar on such a row opens nothing, told by the notice of an open. A
+// action's stored costs whole; Modificar on such a row opens nothing, told by the notice of an open,
+// and on a row it changed in place opens it as stored now, which an untouched Aceptar keeps. A
 // row nobody touched is deleted and changed as before, with the action's cost lines, and stored
 // again unchanged changes nothing; after a wait for the file another program held, answered
 // Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
-// refused change (a row's panel, the centres' dialog, a list's row typed in place) keeps the row it
-// was opened for: every later Aceptar is refused and told the same way until it is left.
+// refused change (a row's panel, the centres' dialog) keeps the row it was opened for: every later
+// Aceptar is refused and told the same way until it is left; a list's row typed in place is given
+// up at once, the lists read again as stored.
 #include "apps/training/tests/AccionConFilas.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <functional>
 #include <QtTest>
@@ -158,10 +161,14 @@ private slots:
     void abrirLoBorrado();
     void centrosDeOtraAccion_data();
     void centrosDeOtraAccion();
+    void listaDeOtraAccion_data();
+    void listaDeOtraAccion();
     void equipoDejado_data();
     void equipoDejado();
     void equipoDeLaOtraLista_data();
     void equipoDeLaOtraLista();
+    void equipoTrasGrabar_data();
+    void equipoTrasGrabar();
     void totalesEnUnaLectura_data();
     void totalesEnUnaLectura();
     void aceptarOtraVez_data();
@@ -348,12 +355,10 @@ void TstFilasOtraCopia::filaDeLaLista()
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
         QCOMPARE(p.costes(), costesOtro);
         if (!borrar) {
-            // What was typed is kept: the panel (or the list's row) still holds it.
+            // What was typed is kept in the panel; a list's row typed in place is read again as
+            // stored at once, nothing to leave first.
             if (enLinea) {
-                QVERIFY(g->filaPendiente());
-                QCOMPARE(g->valor(5).toDouble(), lista == u"GridPROP" ? 150.0 : 200.0);
-                qxtest::Usuario::escape(); // the row left
-                Accion::Pasar();
+                QVERIFY(!g->filaPendiente());
             } else if (lista == u"GridPER") {
                 QCOMPARE(u.texto(QStringLiteral("Dato(9)")), QStringLiteral("10"));
             } else if (lista == u"GridLoc") {
@@ -394,52 +399,85 @@ void TstFilasOtraCopia::filaDeLaLista()
 void TstFilasOtraCopia::abrirLoBorrado_data()
 {
     Columnas_De_La_Fila();
-    QTest::addColumn<int>("colNumero");   // the list's column of that number
-    QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
-    QTest::addColumn<QString>("nombre");  // the table's column of that name
-    QTest::addColumn<QString>("guardado"); // the column that takes what is typed once opened, and its value
-    QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("caja");     // the total box beside the list; none for the centres
-    QTest::addColumn<QString>("cajaNombre"); // the editor's box of the row's name
-    // What another copy does before Modificar: "re-created" (the row deleted and another stored
-    // under its number), "deleted", "action re-created" (the whole action, with a row under the
-    // same number), "changed" (the row changed in place, its name).
+    QTest::addColumn<int>("colNumero"); // the list's column of that number
+    QTest::addColumn<int>("colTexto");  // the list's column that names the row, clicked
+    // What another copy does before Modificar: "changed" (every field of the row changed where it
+    // stands, with the action's cost lines), "re-created" (the row deleted and another stored under
+    // its number), "deleted", "action deleted", "action re-created" (the whole action, with a row
+    // under the same number); or the file held by another program as Modificar reads, the wait
+    // answered Cancelar: "held", "let go of as asked" (released as the question shows).
     QTest::addColumn<QString>("caso");
-    QTest::addColumn<QString>("total"); // the total box once the list was read again
+    // The other copy's change in place, and the row's boxes that show it once opened ("name=text";
+    // a tick box or option "1" ticked, "0" not).
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QStringList>("cajas");
+    QTest::addColumn<QStringList>("columnas"); // the columns it changes, which Aceptar untouched keeps
+    QTest::addColumn<QString>("nombre");       // the name the list then shows for the row
+    QTest::addColumn<QString>("caja");         // the total box beside the list; none for the centres
+    QTest::addColumn<QString>("total");        // what it shows once the list was read again
     struct Lista {
         const char *nombre, *boton, *lista, *tabla, *columna;
         int numero, colNumero, colTexto;
-        const char *nombreCol, *guardado, *valor, *caja, *cajaNombre;
+        const char *cambio;
+        QStringList cajas, columnas;
+        const char *nombreCambiado, *caja, *totalCambiado, *totalRecreada, *totalBorrada;
     };
     const Lista listas[] = {
-        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3, "QXPENOMB", "QXPECOSHOR", "70",
-         "Dato(0)", "Dato(3)"},
-        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "QXLODIRLOC", "QXLOAMIMP", "250",
-         "Dato(0)", "Dato(7)"},
-        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "QXGVCONCEPTO", "QXGVIMPORTE", "650",
-         "Dato(2)", "Dato(0)"},
-        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10, "QXCTRAZSOC", "QXCTRAZSOC",
-         "FUNDICION", "", "Dato(1)"},
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3,
+         "UPDATE DBQXKWPE SET QXPEDNI = '11111111', QXPELETRA = 'H', QXPENOMB = 'IKER', QXPEAPELLS = 'LASA',"
+         " QXPETITULA = 'ING', QXPEFORCOM = 'CAP', QXPEENTIDAD = 'OTRA', QXPEANIOSF = '7', QXPENUMH = 8,"
+         " QXPEIMPH = 25, QXPECOSHOR = 200 WHERE QXPENPERS = 2",
+         {"Dato(1)=11111111", "Dato(2)=H", "Dato(3)=IKER", "Dato(4)=LASA", "Dato(5)=ING", "Dato(6)=CAP",
+          "Dato(7)=OTRA", "Dato(8)=7", "Dato(9)=8", "Dato(10)=25", "Dato(11)=200"},
+         {"QXPEDNI", "QXPELETRA", "QXPENOMB", "QXPEAPELLS", "QXPETITULA", "QXPEFORCOM", "QXPEENTIDAD", "QXPEANIOSF",
+          "QXPENUMH", "QXPEIMPH", "QXPECOSHOR"},
+         "IKER", "Dato(0)", "200,00", "900,00", "0,00"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18,
+         "UPDATE DBQXKWLO SET QXLORAZEX = 'OTRA RAZON', QXLODIRLOC = 'PLAZA 3', QXLOSUPAC = 75, QXLOAMIMP = 260,"
+         " QXLORAZNOM = 'OTRO DUENO', QXLONIFALQ = '87654321X' WHERE QXLOLOC = 1",
+         {"TIPLOC(1)=1", "ChkExen=1", "Dato(1)=OTRA RAZON", "Dato(2)=", "Dato(7)=PLAZA 3", "Dato(8)=", "Dato(10)=75,00",
+          "Dato(11)=", "Dato(13)=260,00", "Dato(14)=OTRO DUENO", "Dato(15)=87654321X"},
+         {"QXLOTIPLOC", "QXLOLIEXEN", "QXLORAZEX", "QXLODIRLOC", "QXLOSUPAC", "QXLOAMIMP", "QXLORAZNOM", "QXLONIFALQ"},
+         "PLAZA 3", "Dato(0)", "260,00", "900,00", "0,00"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10,
+         "UPDATE DBQXKWGV SET QXGVCONCEPTO = 'SEGURO ANUAL', QXGVIMPORTE = 800 WHERE QXGVNGV = 1",
+         {"Dato(0)=SEGURO ANUAL", "Dato(1)=800"}, {"QXGVCONCEPTO", "QXGVIMPORTE"}, "SEGURO ANUAL", "Dato(2)",
+         "800,00", "900,00", "0,00"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10,
+         "UPDATE DBQXKWCT SET QXCTRAZSOC = 'FUNDICION', QXCTMUN = '48020', QXCTTFNO = '944111111',"
+         " QXCTPC = 'MIKEL', QXCTPLA = '12', QXCTCNAE = '3', QXCTNPD = '151' WHERE QXCTNREN = 1",
+         {"Dato(1)=FUNDICION", "Dato(2)=48020", "Dato(3)=944111111", "Dato(4)=MIKEL", "Dato(5)=12", "Dato(6)=3",
+          "Dato(7)=151"},
+         {"QXCTRAZSOC", "QXCTMUN", "QXCTTFNO", "QXCTPC", "QXCTPLA", "QXCTCNAE", "QXCTNPD"}, "FUNDICION", "", "", "",
+         ""},
     };
-    const struct {
-        const char *caso, *total;
-    } casos[] = {{"re-created", "900,00"}, {"deleted", "0,00"}, {"action re-created", ""}, {"changed", ""}};
     for (const Lista &l : listas)
-        for (const auto &c : casos)
-            QTest::addRow("%s, %s", l.nombre, c.caso)
+        for (const char *caso :
+             {"changed", "re-created", "deleted", "action deleted", "action re-created", "held", "let go of as asked"}) {
+            const QString c = QString::fromLatin1(caso);
+            QTest::addRow("%s, %s", l.nombre, caso)
                 << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
-                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto
-                << QString::fromLatin1(l.nombreCol) << QString::fromLatin1(l.guardado) << QString::fromLatin1(l.valor)
-                << QString::fromLatin1(l.caja) << QString::fromLatin1(l.cajaNombre) << QString::fromLatin1(c.caso)
-                << QString::fromLatin1(c.total);
+                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto << c
+                << QString::fromLatin1(l.cambio) << l.cajas << l.columnas << QString::fromLatin1(l.nombreCambiado)
+                << QString::fromLatin1(l.caja)
+                << QString::fromLatin1(c == u"changed"      ? l.totalCambiado
+                                       : c == u"re-created" ? l.totalRecreada
+                                       : c == u"deleted"    ? l.totalBorrada
+                                                            : "");
+        }
 }
 
 // Action 1 with a row in each list, the list opened from its budget (or the criteria's second
-// page), its row clicked; another copy then deletes the row (and perhaps stores another under its
-// number, or re-creates the whole action) and this copy presses Modificar: told once by the notice
-// of an open, no editor opens, nothing is written, and the list is read again with its total, the
-// other copy's row in the place of the one shown (or none); the action gone, the action list shows.
-// A row only changed in place opens as ever and takes what is typed.
+// page), its row clicked; another copy then changes the row where it stands, deletes it (and
+// perhaps stores another under its number), or deletes the whole action (and perhaps stores it
+// again), or another program holds the file as Modificar reads; then this copy presses Modificar.
+// Changed in place: the editor opens with the row as it is stored now, every box, the list behind
+// it and its total read again the same, nothing told; its Aceptar, nothing touched, keeps the other
+// copy's row, its total and the action's cost lines. A row gone: told once by the notice of an
+// open, no editor opens, nothing is written, and the list is read again with its total, the other
+// copy's row in the place of the one shown (or none). The action gone: told once that its rows are
+// not shown, and the action list shows. The file held, the wait answered Cancelar (also once the
+// file was let go of as it was asked): that question is all that is told, and nothing opens.
 void TstFilasOtraCopia::abrirLoBorrado()
 {
     QFETCH(QString, boton);
@@ -449,58 +487,100 @@ void TstFilasOtraCopia::abrirLoBorrado()
     QFETCH(int, numero);
     QFETCH(int, colNumero);
     QFETCH(int, colTexto);
-    QFETCH(QString, nombre);
-    QFETCH(QString, guardado);
-    QFETCH(QString, valor);
-    QFETCH(QString, caja);
-    QFETCH(QString, cajaNombre);
     QFETCH(QString, caso);
+    QFETCH(QString, cambio);
+    QFETCH(QStringList, cajas);
+    QFETCH(QStringList, columnas);
+    QFETCH(QString, nombre);
+    QFETCH(QString, caja);
     QFETCH(QString, total);
     const bool centros = lista == u"GridCEN";
-    const bool accion = caso == u"action re-created";
+    const bool accion = caso.startsWith(u"action");
+    const bool bloqueada = caso == u"held" || caso == u"let go of as asked";
     Plan p;
     QVERIFY(Hasta_La_Lista(p, centros));
     const ModVarCon &s = p.k.estado();
     const QString donde = QStringLiteral(" WHERE %1 = %2").arg(columna).arg(numero);
+    const QString guardados = QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(" || '|' || ")), tabla)
+        + donde;
 
     const auto pasos = [&](const qxtest::Usuario &u) {
         auto *g = u.w<GridEX>(lista);
         const int fila = g->buscarFila(colNumero, numero);
         QVERIFY2(fila > 0, qPrintable(lista));
-        const QString mostrado = g->valor(fila, colTexto).toString();
         u.celda(lista, fila, colTexto);
         if (caso == u"re-created" || caso == u"deleted")
             QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM ") + tabla + donde, caso == u"deleted"));
         if (caso == u"re-created")
             QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
-        if (accion)
+        if (caso == u"action deleted")
+            QVERIFY(qxtest::En_Otra_Copia([&] { return Borra_Accion(s, 1); }));
+        if (caso == u"action re-created")
             QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
         if (caso == u"changed")
-            QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO'").arg(tabla, nombre) + donde,
-                                      false));
+            QVERIFY(Otra_Copia_Cambia(s, cambio, true));
         const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const QString costesOtro = p.costes();
+        const QString filaOtro = p.e.valor("BASKW", guardados);
+        std::optional<qxtest::Bloqueo> bloqueo;
+        if (bloqueada) {
+            bloqueo.emplace(s.baseKW());
+            QVERIFY(bloqueo->ok);
+            p.e.msg().responder(clsMensaje::Cancelar);
+            if (caso == u"let go of as asked")
+                MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+        }
         const int antes = p.e.msg().cuenta();
         // The editor's own Aceptar, offered once it is open.
         const QPointer<QWidget> aceptar = u.w(QStringLiteral("Boton(2)"));
         u.click(QStringLiteral("Boton(5)"));
         Accion::Pasar();
+        MensajesPrueba::alMostrarse({});
+        bloqueo.reset();
+        const bool abierto = aceptar && aceptar->isVisible() && aceptar->isEnabled();
         if (caso == u"changed") {
-            // Opened with the row as the list showed it; what is typed is stored.
+            // Opened with the row as it is stored now, the list behind it and its total the same.
             QCOMPARE(p.e.msg().cuenta(), antes);
-            QVERIFY(aceptar->isVisible() && aceptar->isEnabled());
-            QCOMPARE(u.texto(cajaNombre), mostrado);
-            Teclear_Cambio(u, lista);
+            QVERIFY(abierto);
+            for (const QString &c : cajas) {
+                const QString nombreCaja = c.section(u'=', 0, 0), esperado = c.section(u'=', 1);
+                QWidget *w = u.w(nombreCaja);
+                QVERIFY2(w, qPrintable(nombreCaja));
+                QString mostrado;
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    mostrado = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+                else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+                    mostrado = t->toPlainText();
+                else
+                    mostrado = u.texto(nombreCaja);
+                QVERIFY2(mostrado == esperado, qPrintable(nombreCaja + u' ' + mostrado));
+            }
+            QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), nombre);
+            if (!caja.isEmpty())
+                QCOMPARE(u.texto(caja), total);
+            // Aceptar, nothing touched: the other copy's row, its total and the action's costs kept.
             u.click(QStringLiteral("Boton(2)"));
             Accion::Pasar();
             QCOMPARE(p.e.msg().cuenta(), antes);
-            QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM %2").arg(guardado, tabla) + donde), valor);
+            QVERIFY(!(aceptar && aceptar->isVisible() && aceptar->isEnabled()));
+            QCOMPARE(p.e.valor("BASKW", guardados), filaOtro);
+            QCOMPARE(p.costes(), costesOtro);
+            if (!caja.isEmpty())
+                QCOMPARE(u.texto(caja), total);
+            QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), nombre);
             return;
         }
-        // Told once what was not done; nothing opened, nothing written.
-        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 43);
-        QCOMPARE(p.e.msg().cuenta(), antes + 1);
-        QVERIFY(!aceptar || !(aceptar->isVisible() && aceptar->isEnabled()));
+        QVERIFY(!abierto);
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        if (bloqueada) {
+            // The wait's question alone, answered Cancelar.
+            QCOMPARE(p.e.msg().cuenta(), antes + 1);
+            QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+            return;
+        }
+        // Told once what was not done: an open refused, or the action's rows not shown.
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), accion ? 45 : 43);
+        QCOMPARE(p.e.msg().cuenta(), antes + 1);
         if (accion)
             return;
         // The list read again with its total: the other copy's row in the place of the one shown, or none.
@@ -590,22 +670,72 @@ void TstFilasOtraCopia::centrosDeOtraAccion()
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
 }
 
+void TstFilasOtraCopia::listaDeOtraAccion_data()
+{
+    QTest::addColumn<QString>("boton"); // the budget's button of the editor
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("own staff") << "Boton(2)" << "GridPER";
+    QTest::newRow("premises") << "Boton(4)" << "GridLoc";
+    QTest::newRow("owned equipment") << "Boton(5)" << "GridPROP";
+    QTest::newRow("other equipment") << "Boton(5)" << "GridOTR";
+    QTest::newRow("miscellaneous") << "Boton(6)" << "GridGV";
+}
+
+// A cost editor opened from the budget while another program held the file (the wait answered
+// Cancelar), its list unread; the file let go of, another copy deletes action 1 and stores one of
+// its own with rows under the same numbers. The list read again by a click shows none of the other
+// action's rows: told once that the action's rows are not shown, the action list shows, and nothing
+// is written.
+void TstFilasOtraCopia::listaDeOtraAccion()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+    {
+        qxtest::Bloqueo bloqueo(s.baseKW());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QVERIFY(!p.k.u.w<GridEX>(lista)->leida());
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const int antes = p.e.msg().cuenta();
+    p.k.u.click(lista);
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 45);
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPERSO")) && !p.k.kw->Pantalla(QStringLiteral("FrmLocG"))
+            && !p.k.kw->Pantalla(QStringLiteral("FrmEqui")) && !p.k.kw->Pantalla(QStringLiteral("FrmVario")));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
 void TstFilasOtraCopia::equipoDejado_data()
 {
-    QTest::addColumn<QString>("deja"); // how the user leaves the row: a key, the list's next row or a button
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("the new-row line") << "row 2";
-    QTest::newRow("Aceptar") << "Boton(1)";
+    QTest::addColumn<QString>("letra"); // the user's language
+    QTest::addColumn<QString>("deja");  // what the user does next: a key, the list's next row or a button
+    QTest::newRow("Escape") << "C" << "Escape";
+    QTest::newRow("the new-row line") << "C" << "row 2";
+    QTest::newRow("Aceptar") << "C" << "Boton(1)";
+    QTest::newRow("Aceptar, Basque") << "E" << "Boton(1)";
 }
 
 // An owned item changed in its list after another copy deleted it and stored another under its
-// number: refused and told; the row stays as typed until the user leaves it, which reads the list
-// again as stored, the other copy's item in its place, telling nothing more; the screen stays, and
-// its Aceptar then goes back to the budget with the other copy's line.
+// number: refused and told; both lists are read again at once as stored, the other copy's item in
+// its place beside its total, the row typed given up, telling nothing more. What the user does
+// next does what it says: the screen stays for Escape or another row, and Aceptar, the first time it
+// is pressed, goes back to the budget with the other copy's line.
 void TstFilasOtraCopia::equipoDejado()
 {
+    QFETCH(QString, letra);
     QFETCH(QString, deja);
-    Plan p;
+    Plan p(letra);
     QVERIFY(p.Presupuesto());
     p.k.u.click(QStringLiteral("Boton(5)"));
     Accion::Pasar();
@@ -618,8 +748,11 @@ void TstFilasOtraCopia::equipoDejado()
     const int antes = p.e.msg().cuenta();
     p.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("150"), Qt::Key_Return);
     Accion::Pasar();
-    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
-    QVERIFY(g->filaPendiente());
+    qxtest::Borrado_Avisado(p.e, antes, letra, 41);
+    QVERIFY(!g->filaPendiente());
+    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.texto(QStringLiteral("Dato1(2)")), QStringLiteral("900,00"));
+    const bool aceptar = deja == u"Boton(1)";
     if (deja == u"Escape")
         qxtest::Usuario::escape();
     else if (deja == u"row 2")
@@ -627,13 +760,15 @@ void TstFilasOtraCopia::equipoDejado()
     else
         p.k.u.click(deja);
     Accion::Pasar();
-    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
-    QVERIFY(!g->filaPendiente());
-    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmEqui")) != nullptr, !aceptar);
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
-    p.k.u.click(QStringLiteral("Boton(1)"));
-    Accion::Pasar();
+    if (!aceptar) {
+        QVERIFY(!g->filaPendiente());
+        QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+        p.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+    }
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
@@ -661,9 +796,9 @@ void TstFilasOtraCopia::equipoDeLaOtraLista_data()
 // The equipment of action 1 (owned item 1, other item 2): another copy deletes the item of one
 // list this copy then changes or deletes, and stores an item of the other kind under its number
 // (item numbers run over both kinds). The change or delete is refused and told; both lists are read
-// again as stored with their four totals, the other copy's item in the other list beside its
-// total (the changed row stays typed until it is left, then its list is read too). A row typed in
-// the other list and not stored is kept as typed, and that list is read once the row is stored.
+// again as stored with their four totals at once, the other copy's item in the other list beside
+// its total, the changed row given up. A row typed in the other list and not stored is kept as
+// typed, and that list is read once the row is stored.
 void TstFilasOtraCopia::equipoDeLaOtraLista()
 {
     QFETCH(QString, lista);
@@ -706,12 +841,7 @@ void TstFilasOtraCopia::equipoDeLaOtraLista()
     Accion::Pasar();
     qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), borrar ? 42 : 41);
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
-    if (!borrar) {
-        // The refused row stays typed until it is left.
-        QVERIFY(g->filaPendiente());
-        qxtest::Usuario::escape();
-        Accion::Pasar();
-    }
+    // The refused row given up at once, its list read as stored.
     QVERIFY(!g->filaPendiente());
     QCOMPARE(g->buscarFila(10, numero), 0);
     if (tecleada) {
@@ -732,6 +862,79 @@ void TstFilasOtraCopia::equipoDeLaOtraLista()
     QCOMPARE(mostrados.join(u'|'), totales);
     QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::equipoTrasGrabar_data()
+{
+    QTest::addColumn<QString>("cambiada"); // the list where another copy changes an item's imputed amount
+    QTest::addColumn<QString>("lista");    // the list where this copy then stores or deletes
+    QTest::addColumn<QString>("hace");     // "deletes" its item, "changes" it, "adds" one
+    QTest::newRow("other list, deleted in it") << "GridOTR" << "GridOTR" << "deletes";
+    QTest::newRow("other list, changed in it") << "GridOTR" << "GridOTR" << "changes";
+    QTest::newRow("other list, added to it") << "GridOTR" << "GridOTR" << "adds";
+    QTest::newRow("owned list, deleted in the other") << "GridPROP" << "GridOTR" << "deletes";
+    QTest::newRow("other list, changed in the owned") << "GridOTR" << "GridPROP" << "changes";
+}
+
+// The equipment of action 1 with a second other item (PANTALLA), its editor open: another copy
+// changes the imputed amount of one list's item (GRUA 55, or TORNO 150), storing the action's lines;
+// then this copy deletes, changes or adds an item in either list. Both lists are read again with
+// the four totals as stored, in one read: each total beside its list is the sum of the rows it
+// shows, the other copy's amount among them.
+void TstFilasOtraCopia::equipoTrasGrabar()
+{
+    QFETCH(QString, cambiada);
+    QFETCH(QString, lista);
+    QFETCH(QString, hace);
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral(
+        "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQIMPIMP)"
+        " VALUES (' 12345674', 'ZZ', 1, 3, 'O', 'PANTALLA', 40)")));
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    auto *g = p.k.u.w<GridEX>(lista);
+    const bool propia = cambiada == u"GridPROP";
+    const ModVarCon &s = p.k.estado();
+    QVERIFY(Otra_Copia_Cambia(s,
+                              QStringLiteral("UPDATE DBQXKWEQ SET QXEQIMPIMP = %1 WHERE QXEQNEQUI = %2")
+                                  .arg(propia ? 150 : 55)
+                                  .arg(propia ? 1 : 2),
+                              true));
+    const int antes = p.e.msg().cuenta();
+    const int fila = lista == u"GridOTR" ? g->buscarFila(10, 3) : 1;
+    if (hace == u"deletes") {
+        p.k.u.celda(lista, fila, 1);
+        p.e.msg().responder(clsMensaje::Si);
+        qxtest::Usuario::tecla(Qt::Key_Delete);
+    } else if (hace == u"changes") {
+        p.k.u.editarCelda(lista, fila, 5, QStringLiteral("45"), Qt::Key_Return);
+    } else {
+        p.k.u.editarCelda(lista, g->filas() + 1, 1, QStringLiteral("PROYECTOR"), Qt::Key_unknown);
+        qxtest::Usuario::tab();
+        qxtest::Usuario::teclear(QStringLiteral("250"));
+        qxtest::Usuario::tab();
+    }
+    Accion::Pasar();
+    QCOMPARE(p.e.msg().cuenta(), antes + (hace == u"deletes" ? 1 : 0));
+    QCOMPARE(p.e.errores().count(), 0);
+    // Each list as stored, beside its total: the other copy's amount shown.
+    auto *h = p.k.u.w<GridEX>(cambiada);
+    QCOMPARE(h->valor(h->buscarFila(10, propia ? 1 : 2), 5).toDouble(), propia ? 150.0 : 55.0);
+    const struct {
+        const char *lista, *caja;
+    } totales[] = {{"GridPROP", "Dato1(2)"}, {"GridOTR", "Dato1(3)"}};
+    for (const auto &t : totales) {
+        auto *l = p.k.u.w<GridEX>(QString::fromLatin1(t.lista));
+        QVERIFY2(!l->filaPendiente(), t.lista);
+        qint64 listados = 0;
+        for (int f = 1; f <= l->filas(); ++f)
+            listados += Numeros::Centimos(l->valor(f, 5).toDouble());
+        const QString suma = QStringLiteral("SELECT SUM(QXEQIMPIMP) FROM DBQXKWEQ WHERE QXEQTIPEQ = '%1'")
+                                 .arg(QLatin1String(t.lista) == u"GridPROP" ? QStringLiteral("P") : QStringLiteral("O"));
+        QCOMPARE(listados, Numeros::Centimos(p.e.valor("BASKW", suma).toDouble()));
+        QCOMPARE(Numeros::Centimos(Numeros::Leer_Numero(p.k.u.texto(QString::fromLatin1(t.caja)))), listados);
+    }
 }
 
 void TstFilasOtraCopia::totalesEnUnaLectura_data()
@@ -841,10 +1044,11 @@ void TstFilasOtraCopia::aceptarOtraVez_data()
 }
 
 // An editor that stays open after a refused change keeps the row it was opened for: the row opened
-// with Modificar (a list's row typed in its cell) and typed over, another copy deletes it and
-// stores its own under its number (or does so with the whole action), then Aceptar twice (Enter
-// where a list's row stands): each told by the notice of a store, nothing written, the other
-// copy's rows and the action's cost lines whole, what was typed still there. Left, a row nobody
+// with Modificar and typed over, another copy deletes it and stores its own under its number (or
+// does so with the whole action), then Aceptar twice: each told by the notice of a store, nothing
+// written, the other copy's rows and the action's cost lines whole, what was typed still there.
+// A list's row typed in its cell, stored with Enter, is refused and told the same way once, and
+// given up at once: the lists read again as stored, or the action list shown. Left, a row nobody
 // touched is stored as typed; or, the action gone, the action list shows.
 void TstFilasOtraCopia::aceptarOtraVez()
 {
@@ -915,26 +1119,29 @@ void TstFilasOtraCopia::aceptarOtraVez()
         }
         const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
         const QString costesOtro = p.costes();
-        for (int vez = 1; vez <= 2; ++vez) {
+        // A list's row typed in place is given up at once: the lists read again as stored, or the
+        // action list shown; the editor stays, refusing each Aceptar.
+        for (int vez = 1; vez <= (enLinea ? 1 : 2); ++vez) {
             const int antes = p.e.msg().cuenta();
             aceptar();
             qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
             QCOMPARE(p.e.msg().cuenta(), antes + 1);
             QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
             QCOMPARE(p.costes(), costesOtro);
+            if (enLinea && accion)
+                return;
             if (enLinea) {
-                QVERIFY(g->filaPendiente());
-                QCOMPARE(g->valor(5).toDouble(), valor.toDouble());
+                QVERIFY(!g->filaPendiente());
+                QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), QLatin1String(kOtraCopia));
             } else {
                 QVERIFY(u.w(centros ? QStringLiteral("FrameAM") : QStringLiteral("Boton(3)"))->isVisible());
             }
         }
-        // Left: Cancelar, Escape in a list.
-        if (enLinea)
-            qxtest::Usuario::escape();
-        else
+        // Left: Cancelar.
+        if (!enLinea) {
             u.click(QStringLiteral("Boton(3)"));
-        Accion::Pasar();
+            Accion::Pasar();
+        }
         if (accion)
             return;
         const int antes = p.e.msg().cuenta();

@@ -28,6 +28,7 @@ struct Editor : Accion {
                         + sql)
     {
         k.estado().gtAccion.QXACNRO = 1;
+        Guardada();
         Abrir(pantalla, QStringLiteral("FrmPN7"));
     }
     void escribir(int dato, const QString &texto) { k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto); }
@@ -408,8 +409,7 @@ void TstLocales::localAccionBorrada()
 }
 
 // An item of equipment of an action another program deleted meanwhile is not stored when its row
-// is left: told; the list keeps the row as typed, the cursor on it, and Aceptar then gives way to
-// the action list.
+// is left: told, and the editor gives way to the action list at once, nothing more told.
 void TstLocales::equipoAccionBorrada()
 {
     Editor q(QStringLiteral("FrmEqui"));
@@ -418,14 +418,6 @@ void TstLocales::equipoAccionBorrada()
                  QStringLiteral("400")});
     QCOMPARE(q.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
-    Accion::Pasar();
-    QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmEqui")));
-    GridEX *g = q.grid("GridPROP");
-    QVERIFY(g->filaPendiente());
-    QCOMPARE(g->filaActual(), 1);
-    QCOMPARE(g->valor(1).toString(), QStringLiteral("ordenador"));
-    QCOMPARE(g->valor(5).toDouble(), 400.0);
-    q.k.u.click(QStringLiteral("Boton(1)"));
     Accion::Pasar();
     QCOMPARE(q.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);

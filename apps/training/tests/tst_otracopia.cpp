@@ -89,34 +89,30 @@ void TstOtraCopia::accionDeOtraCopia_data()
     // before the other copy's change; none: nothing typed.
     QTest::addColumn<QStringList>("celdas");
     QTest::addColumn<QString>("pulsa"); // the button clicked then, or the key pressed
-    // Once the notice was told, the typed row kept: how the user leaves it (the button clicked, the
-    // list's "row 1" clicked, or Escape); none: nothing typed.
-    QTest::addColumn<QString>("deja");
     // The common notice of what was asked: 41 a store, 42 a delete, 43 an open, 44 a print, 45 the
     // action's rows read again.
     QTest::addColumn<int>("aviso");
     const QStringList nada;
-    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << "" << 42;
+    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << 42;
     QTest::newRow("action list, Modificar")
-        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << "" << 43;
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << 43;
     QTest::newRow("action list, Imprimir Borrador")
-        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << "" << 44;
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << 44;
     QTest::newRow("equipment, Delete")
-        << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << "" << 42;
-    QTest::newRow("equipment, row typed, Enter, left for another row")
+        << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << 42;
+    QTest::newRow("equipment, row typed, Enter")
         << "FrmPN7" << "Boton(5)" << "GridPROP" << 2 << 1
-        << QStringList{"ORDENADOR", "01/05/2003", "1000", "600", "400"} << "Enter" << "row 1" << 41;
-    QTest::newRow("other equipment, row typed, Tab, given up by Escape")
-        << "FrmPN7" << "Boton(5)" << "GridOTR" << 2 << 1 << QStringList{"PROYECTOR", "250"} << "Tab" << "Escape"
-        << 41;
-    QTest::newRow("equipment, row changed, Aceptar, Aceptar again")
+        << QStringList{"ORDENADOR", "01/05/2003", "1000", "600", "400"} << "Enter" << 41;
+    QTest::newRow("other equipment, row typed, Tab")
+        << "FrmPN7" << "Boton(5)" << "GridOTR" << 2 << 1 << QStringList{"PROYECTOR", "250"} << "Tab" << 41;
+    QTest::newRow("equipment, row changed, Aceptar")
         << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << QStringList{"TORNO GRANDE", "", "", "", "150"}
-        << "Boton(1)" << "Boton(1)" << 41;
-    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(2)" << "" << 45;
-    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(4)" << "" << 45;
-    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(5)" << "" << 45;
-    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(6)" << "" << 45;
-    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << 0 << nada << "Boton(2)" << "" << 45;
+        << "Boton(1)" << 41;
+    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(2)" << 45;
+    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(4)" << 45;
+    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(5)" << 45;
+    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(6)" << 45;
+    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << 0 << nada << "Boton(2)" << 45;
 }
 
 // Action 1 opened from the action list as far as a screen of its path (or the list itself), while
@@ -125,8 +121,7 @@ void TstOtraCopia::accionDeOtraCopia_data()
 // action, stores a row typed in place, or opens a screen that reads the action's rows: nothing of
 // the other copy's action and rows changes, nothing is printed, the common notice is shown once (no
 // error box), and the action list shows, read anew (the other copy's action in it), with no screen
-// of the action left open. A row typed in place stays in its list as typed, for the user to copy,
-// until the user leaves it or the screen.
+// of the action left open; a row typed in place is not kept waiting for the user to leave it.
 void TstOtraCopia::accionDeOtraCopia()
 {
     QFETCH(QString, hasta);
@@ -136,7 +131,6 @@ void TstOtraCopia::accionDeOtraCopia()
     QFETCH(int, columna);
     QFETCH(QStringList, celdas);
     QFETCH(QString, pulsa);
-    QFETCH(QString, deja);
     QFETCH(int, aviso);
     qxtest::Escenario e(true);
     QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
@@ -157,7 +151,6 @@ void TstOtraCopia::accionDeOtraCopia()
     } else if (!lista.isEmpty()) {
         k.u.celda(lista, fila, columna);
     }
-    const QString pantalla = Abiertas(k);
     Tras_Recrearla(e, k, [&] {
         if (pulsa == u"Delete")
             qxtest::Usuario::tecla(Qt::Key_Delete);
@@ -169,20 +162,6 @@ void TstOtraCopia::accionDeOtraCopia()
             k.u.click(pulsa);
     }, aviso);
     const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
-    if (!celdas.isEmpty()) {
-        QCOMPARE(Abiertas(k), pantalla);
-        auto *g = k.u.w<GridEX>(lista);
-        QVERIFY(g->filaPendiente());
-        QCOMPARE(g->filaActual(), fila);
-        QCOMPARE(g->valor(columna).toString(), celdas.first());
-        if (deja == u"Escape")
-            qxtest::Usuario::escape();
-        else if (deja == u"row 1")
-            k.u.celda(lista, 1, columna);
-        else
-            k.u.click(deja);
-        Accion::Pasar();
-    }
     QCOMPARE(Abiertas(k), QString());
     QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
     auto *acciones = k.u.w<GridEX>(QStringLiteral("GridAcc"));

@@ -38,6 +38,7 @@ struct Responsable : Accion {
         // Opened from the action list, as the list leaves the state.
         k.estado().gtAccion.QXACNRO = 1;
         k.estado().giNroAccion = 1;
+        Guardada();
         Abrir(QStringLiteral("FrmRAc"), QStringLiteral("FrmCri"));
     }
     void rellenar(const QString &nombre, const QString &dni, const QString &letra, const QString &tfno)

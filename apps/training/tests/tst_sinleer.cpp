@@ -16,10 +16,15 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using namespace kwtest;
@@ -80,9 +85,8 @@ void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Blo
 }
 
 // Opens the line's editor from the budget while another program holds the file, the wait answered
-// Cancelar (the one message), and goes back with the editor's Aceptar: the line and the total stay
-// empty. The file is free again on return.
-void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const QString &linea)
+// Cancelar (the one message): the editor shows, its list unread. The file is free again on return.
+void Editor_Sin_Leer(Plan &p, const QString &boton, const QString &editor)
 {
     qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
     QVERIFY(bloqueo.ok);
@@ -92,6 +96,12 @@ void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const 
     Accion::Pasar();
     QVERIFY(p.k.kw->Pantalla(editor));
     QCOMPARE(p.e.msg().cuenta(), 1);
+}
+
+// The same, then back with the editor's Aceptar: the line and the total stay empty.
+void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const QString &linea)
+{
+    Editor_Sin_Leer(p, boton, editor);
     p.k.u.click(QStringLiteral("Boton(1)"));
     Accion::Pasar();
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
@@ -112,6 +122,10 @@ private slots:
     void volver_data();
     void volver();
     void equipoSinGrabar();
+    void editorSinGrabar_data();
+    void editorSinGrabar();
+    void pantallaBajoLaPregunta_data();
+    void pantallaBajoLaPregunta();
     void presupuestoSinGrabar();
     void registros_data();
     void registros();
@@ -351,6 +365,101 @@ void TstSinLeer::equipoSinGrabar()
         QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
     }
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstSinLeer::editorSinGrabar_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("boton");  // the budget's button of the editor
+    QTest::addColumn<QString>("linea");  // the budget's box of its line
+    QTest::addColumn<int>("texto");      // the line's caption, as the budget's notice names it
+    QTest::addColumn<bool>("alPreguntar"); // the file let go of as the wait's question shows
+    QTest::newRow("equipment") << "C" << "Boton(5)" << "Dato(6)" << 410 << false;
+    QTest::newRow("equipment, Basque") << "E" << "Boton(5)" << "Dato(6)" << 410 << false;
+    QTest::newRow("equipment, let go of as asked") << "C" << "Boton(5)" << "Dato(6)" << 410 << true;
+    QTest::newRow("premises") << "C" << "Boton(4)" << "Dato(5)" << 409 << false;
+}
+
+// A cost editor read as the file was free, left with its Aceptar while another program holds the
+// file, the wait answered Cancelar (Utzi), also once the file was let go of as it was asked: that
+// question is all that is told, nothing is stored, and the budget shows the line unknown beside no
+// total, its frame explaining the box it stands on; its Aceptar then says why, naming the line.
+void TstSinLeer::editorSinGrabar()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, boton);
+    QFETCH(QString, linea);
+    QFETCH(int, texto);
+    QFETCH(bool, alPreguntar);
+    Plan p(letra);
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(boton);
+    Accion::Pasar();
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    {
+        std::optional<qxtest::Bloqueo> bloqueo(std::in_place, p.k.estado().baseKW());
+        QVERIFY(bloqueo->ok);
+        if (alPreguntar)
+            MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo.reset(); });
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+        MensajesPrueba::alMostrarse({});
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+    }
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.texto(linea), QString());
+    QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
+    QVERIFY(p.w(QStringLiteral("INFORMA"))->isVisible());
+    QCOMPARE(p.w<QLabel>(QStringLiteral("Mensaje"))->text(), ModUtil::Carga_Texto(515));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::No);
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QString nombre = ModUtil::Carga_Texto(texto);
+    while (nombre.endsWith(u':'))
+        nombre.chop(1);
+    QCOMPARE(p.e.textos(), QStringList{ModUtil::Carga_Texto(5095).arg(nombre)});
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstSinLeer::pantallaBajoLaPregunta_data()
+{
+    QTest::addColumn<QString>("boton");  // the budget's button of the editor
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("own staff") << "Boton(2)" << "FrmPERSO";
+    QTest::newRow("premises") << "Boton(4)" << "FrmLocG";
+    QTest::newRow("equipment") << "Boton(5)" << "FrmEqui";
+    QTest::newRow("miscellaneous") << "Boton(6)" << "FrmVario";
+}
+
+// A cost editor opened from the budget while another program holds the file: while the wait's
+// question waits for its answer, the budget the user was on is still shown behind it, never an
+// empty window; answered Cancelar, the editor shows (its list unread) in its place.
+void TstSinLeer::pantallaBajoLaPregunta()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, editor);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    QPointer<QWidget> presupuesto = p.k.kw->Pantalla(QStringLiteral("FrmPN7"));
+    QVERIFY(presupuesto);
+    QStringList detras;
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) {
+        for (QMdiSubWindow *sub : p.k.kw->area()->subWindowList())
+            if (sub->isVisible() && sub->widget())
+                detras << sub->widget()->objectName();
+    });
+    Editor_Sin_Leer(p, boton, editor);
+    MensajesPrueba::alMostrarse({});
+    QCOMPARE(detras, QStringList{QStringLiteral("FrmPN7")});
+    QVERIFY(!presupuesto || !presupuesto->isVisible());
     QCOMPARE(p.e.errores().count(), 0);
 }
 
