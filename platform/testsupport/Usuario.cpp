@@ -136,9 +136,11 @@ QWidget *Delante(QWidget *ventana)
 void Segundo_Clic(QWidget *delante, QPoint global)
 {
     QPoint punto = delante->mapFromGlobal(global);
-    QWidget *d = Destino(delante, punto);
+    // The double click may close what it was made on (a list that opens its record in its place).
+    const QPointer<QWidget> d = Destino(delante, punto);
     QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
-    QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
+    if (d)
+        QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
 }
 
 QString No_Alcanza(QWidget *x, QPoint punto, bool apagado);
