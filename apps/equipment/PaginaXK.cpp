@@ -6,7 +6,6 @@
 #include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
-#include "platform/db/LockWait.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -102,7 +101,7 @@ bool PaginaXK::Lee_Guardado(GridEX *grid)
     if (m_cajasTotales.isEmpty())
         return true;
     const bool leidos = Muestra_Totales_Guardados();
-    return !m_listas.isEmpty() || (leidos && !db::LockWait::declined());
+    return !m_listas.isEmpty() || leidos;
 }
 
 bool PaginaXK::Lee_Lista(GridEX *grid)

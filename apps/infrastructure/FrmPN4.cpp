@@ -6,7 +6,6 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
-#include "platform/db/LockWait.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Campos.h"
@@ -240,12 +239,10 @@ bool FrmPN4::Valida_Proyecto()
     }
     // A project another copy deleted is not judged on the items stored under its number since, which
     // are not its own: its store is refused, and tells it. One that could not be checked (the user
-    // chose not to wait for the file, also when it was let go of before the answer) is neither
-    // judged nor stored.
+    // chose not to wait for the file) is neither judged nor stored: the items' reads fail as the
+    // check did.
     if (m_estado.gcRegistro.Borrado_Por_Otra_Copia())
         return true;
-    if (db::LockWait::declined())
-        return false;
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items
     // that could not be read (told once) validate nothing and store nothing.

@@ -1,5 +1,4 @@
 #include "apps/shared/RegistroAbierto.h"
-#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
 #include "platform/ui/GridEX.h"
 
@@ -110,7 +109,7 @@ RegistroAbierto::Estado RegistroAbierto::Abre_Fila(QWidget *propietario, const F
         return e;
     // The list or the row not read, told by its read or by the question the user answered: the
     // list says so, and nothing opens.
-    if (!grid.leida() || (hallada && !leida) || db::LockWait::declined())
+    if (!grid.leida() || (hallada && !leida))
         return Estado::Sin_Leer;
     if (!hallada) {
         AccionUsuario::Avisa_Borrado(propietario, Aviso::Abrir);

@@ -10,7 +10,6 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
-#include "platform/db/LockWait.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Clics.h"
 #include "platform/ui/Iconos.h"
@@ -245,8 +244,7 @@ void MDIQX04::Entidad_Perdida(QWidget *desde)
 
 bool MDIQX04::Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
 {
-    return ModVaCo::gcRegistro.Comprueba(propietario, aviso) == AccionUsuario::Estado::Guardado
-        && !db::LockWait::declined();
+    return ModVaCo::gcRegistro.Comprueba(propietario, aviso) == AccionUsuario::Estado::Guardado;
 }
 
 void MDIQX04::Cambio_Idioma()

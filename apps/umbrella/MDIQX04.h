@@ -65,10 +65,9 @@ public:
     // Whether an action on the current entity goes on (its general data, a print, a programme, the
     // package, back to it from the entity list): only while it is still the row opened (one
     // another copy deleted, perhaps storing another under its key since, is told over
-    // `propietario` by the common notice of `aviso`, and its screens left), as it could be read,
-    // and while the user did not choose, in this same action, not to wait for the general database
-    // (the user's language, read first, met it held): what was asked is then not done, and
-    // nothing more is told.
+    // `propietario` by the common notice of `aviso`, and its screens left), and as it could be read:
+    // where it could not (the user chose not to wait for the general database, in this action also
+    // as the user's language was read first), what was asked is not done, and nothing more is told.
     static bool Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
     // The user's language changed: the toolbar's tips and the side bar follow it.
     void Cambio_Idioma();
